@@ -1,25 +1,230 @@
 #include "trackwidget.h"
+#include "ui_trackwidget.h"
+
+#include <QLineEdit>
+
+#include <cmath>
 
 #include "controller.h"
-#include "model.h"
+#include "displaysettingswidget.h"
+#include "sentencehandler.h"
+#include "windowpattern.h"
+
+namespace {
+
+const ConnectionTable modelConnections = {
+    {SIGNAL(receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode)),
+     SLOT(receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode))},
+    {SIGNAL(receiverRefCoordinatesChanged(GeoCoordinate)),
+     SLOT(receiverRefCoordinatesChanged(GeoCoordinate))},
+};
+
+const ConnectionTable handlerConnections = {
+    {SIGNAL(setCoordinate(double, GeoCoordinate, short)),
+     SLOT(receiverCoordinatesChanged(double, GeoCoordinate, short))},
+};
+
+QObject *handlerOf(Controller *controller)
+{
+    return controller ? controller->sentenceHandler() : nullptr;
+}
+
+} // namespace
 
 TrackWidget::TrackWidget(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      ui(new Ui::TrackWidget)
 {
+    ui->setupUi(this);
+    fillDegreeFormats();
 }
 
-TrackWidget::~TrackWidget() = default;
-
-void TrackWidget::setModel(Model *model)
+TrackWidget::~TrackWidget()
 {
-    m_model = model;
+    delete ui;
 }
 
-void TrackWidget::setController(Controller *controller)
+void TrackWidget::setModel(Model *in_model)
 {
-    m_controller = controller;
+    moveConnections(model, in_model, this, modelConnections);
+    model = in_model;
+    if (!model)
+        return;
+    receiverRefCoordinatesModeChanged(model->receiverRefCoordinatesMode());
+    receiverRefCoordinatesChanged(model->receiverRefCoordinates());
+    ui->trackView->setMaxNumberPoints(model->maxNumberPoints());
+}
+
+void TrackWidget::setController(Controller *in_controller)
+{
+    moveConnections(handlerOf(controller), handlerOf(in_controller), this, handlerConnections);
+    controller = in_controller;
+}
+
+void TrackWidget::receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode mode)
+{
+    if (mode == refMode)
+        return;
+    refMode = mode;
+    restartDeviation();
+}
+
+void TrackWidget::receiverRefCoordinatesChanged(GeoCoordinate reference)
+{
+    if (refCoordinates.isValid() && model) {
+        // The points already drawn keep their place relative to the new origin.
+        const GeoCoordinate p = model->receiverCoordinates();
+        const EnuOffset a = GeoCoordinate::difference(p, reference);
+        const EnuOffset b = GeoCoordinate::difference(p, refCoordinates);
+        ui->trackView->shiftPoints(a.east - b.east, a.north - b.north);
+    }
+    refCoordinates = reference;
+    showReferenceCoordinates();
+}
+
+void TrackWidget::receiverCoordinatesChanged(double, GeoCoordinate position, short quality)
+{
+    // Without a Model there is no reference to measure from.
+    if (!model)
+        return;
+    // Read from the Model now: in mean mode it has already taken this very position.
+    const GeoCoordinate reference = refMode == RefCoordinatesFixed ? model->receiverRefCoordForTrack()
+                                                                   : model->receiverRefCoordinates();
+    const EnuOffset offset = GeoCoordinate::difference(position, reference);
+    ui->trackView->addPoint(offset.east, offset.north, quality);
+    lastReceiverCoordinates = position;
+    showReceiverCoordinates();
+    updateDeviation(offset);
+    showQuality(quality);
 }
 
 void TrackWidget::clearWindow()
 {
+    // The spin boxes of open display settings dialogs (children of this window) hold line
+    // edits too; they are the dialogs' own and stay as they are.
+    clearLineEdits(this, {QStringLiteral("qt_spinbox_lineedit")});
+    on_btnReset_clicked();
+}
+
+void TrackWidget::on_btnReset_clicked()
+{
+    if (model)
+        model->resetReceiverRefCoordinates();
+    restartDeviation();
+    ui->trackView->clear();
+    if (refMode == RefCoordinatesAverage)
+        clearReferenceTexts();
+}
+
+void TrackWidget::on_btnProperties_clicked()
+{
+    auto *dialog = new DisplaySettingsWidget(this, Qt::Dialog | Qt::WindowCloseButtonHint);
+    dialog->setModel(model);
+    dialog->setController(controller);
+    connect(dialog, SIGNAL(setMaxNumberPoints(int)), this, SLOT(setMaxNumberPoints(int)));
+    dialog->show();
+}
+
+void TrackWidget::on_cBoxTypeDergees_currentIndexChanged(int)
+{
+    showReceiverCoordinates();
+    showReferenceCoordinates();
+}
+
+void TrackWidget::setMaxNumberPoints(int count)
+{
+    // Passed on as it comes: below 1 the view keeps only the newest point.
+    ui->trackView->setMaxNumberPoints(count);
+}
+
+void TrackWidget::fillDegreeFormats()
+{
+    ui->cBoxTypeDergees->addItem(tr("Degrees"), 0);
+    ui->cBoxTypeDergees->addItem(tr("Degrees_min"), 1);
+    ui->cBoxTypeDergees->addItem(tr("Degrees_min_sec"), 2);
+    ui->cBoxTypeDergees->setCurrentIndex(2);
+}
+
+void TrackWidget::updateDeviation(const EnuOffset &offset)
+{
+    // The root mean square about the reference, not a deviation about the offsets' mean.
+    const double n = static_cast<double>(sampleCount);
+    const double values[3] = {offset.east, offset.north, offset.up};
+    for (int k = 0; k < 3; ++k)
+        deviation[k] = std::sqrt((deviation[k] * deviation[k] * n + values[k] * values[k]) / (n + 1));
+    ++sampleCount;
+    showDeviation();
+}
+
+void TrackWidget::restartDeviation()
+{
+    // A restart counts one zero offset, so the first offset after it is the second sample.
+    sampleCount = 0;
+    updateDeviation(EnuOffset());
+}
+
+void TrackWidget::showDeviation()
+{
+    ui->editDeviationX->setText(tr("%1 m.").arg(deviation[0], 0, 'f', 4, QLatin1Char(' ')));
+    ui->editDeviationY->setText(tr("%1 m.").arg(deviation[1], 0, 'f', 4, QLatin1Char(' ')));
+    ui->editDeviationZ->setText(tr("%1 m.").arg(deviation[2], 0, 'f', 4, QLatin1Char(' ')));
+}
+
+void TrackWidget::showReferenceCoordinates()
+{
+    const bool valid = refCoordinates.isValid();
+    if (valid) {
+        const int format = degreeFormat();
+        setFieldText(ui->editRefLat, refCoordinates.latitudeToString(format));
+        setFieldText(ui->editRefLon, refCoordinates.longitudeToString(format));
+        setFieldText(ui->editRefAlt, refCoordinates.heightToString());
+    }
+    setLabelActive(ui->editRefLat, valid);
+    setLabelActive(ui->editRefLon, valid);
+    setLabelActive(ui->editRefAlt, valid);
+}
+
+void TrackWidget::showReceiverCoordinates()
+{
+    const bool valid = lastReceiverCoordinates.isValid();
+    if (valid) {
+        const int format = degreeFormat();
+        setFieldText(ui->editRcvLat, lastReceiverCoordinates.latitudeToString(format));
+        setFieldText(ui->editRcvLon, lastReceiverCoordinates.longitudeToString(format));
+        setFieldText(ui->editRcvAlt, lastReceiverCoordinates.heightToString());
+    }
+    setLabelActive(ui->editRcvLat, valid);
+    setLabelActive(ui->editRcvLon, valid);
+    setLabelActive(ui->editRcvAlt, valid);
+}
+
+int TrackWidget::degreeFormat() const
+{
+    return ui->cBoxTypeDergees->currentIndex();
+}
+
+void TrackWidget::showQuality(short quality)
+{
+    QString text;
+    switch (quality) {
+    case 1: text = tr("Single"); break;
+    case 2: text = tr("Diff"); break;
+    case 4: text = tr("Fix"); break;
+    case 5: text = tr("Float"); break;
+    case 6: text = tr("Extrapolated"); break;
+    default: text = QString::number(quality); break;
+    }
+    ui->trackView->setText(text);
+}
+
+void TrackWidget::clearReferenceTexts()
+{
+    ui->editRefLat->clear();
+    ui->editRefLon->clear();
+    ui->editRefAlt->clear();
+}
+
+void TrackWidget::setLabelActive(QWidget *widget, bool active)
+{
+    setValueStyle(widget, active);
 }
