@@ -94,6 +94,17 @@ NMEALogWidget::NMEALogWidget(QWidget *parent)
         view->setFont(font);
     }
     ui->btnStopWriting->hide();
+    // The hex view follows the newest bytes while it is at its bottom. Whether it is there
+    // is kept as the person leaves it, not measured again at each flush: a flush can make
+    // the view taller (the horizontal scroll bar comes with the first long line) after the
+    // view was put at its bottom, and a measure then finds it a line short for good.
+    QScrollBar *bar = ui->editHexFlow->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { hexFollowing = value >= bar->maximum(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (hexFollowing)
+            bar->setValue(maximum);
+    });
 }
 
 NMEALogWidget::~NMEALogWidget()
@@ -203,7 +214,7 @@ void NMEALogWidget::flushViews()
         // One paragraph per chunk line, as appendPlainText makes for each; the view stays
         // at its bottom if it was there, and where the user scrolled it otherwise.
         QScrollBar *bar = ui->editHexFlow->verticalScrollBar();
-        const bool atBottom = bar->value() == bar->maximum();
+        const bool following = hexFollowing;
         QStringList chunks;
         chunks.reserve(pendingHex.size());
         for (const QByteArray &chunk : qAsConst(pendingHex))
@@ -212,7 +223,8 @@ void NMEALogWidget::flushViews()
         if (hexFlowBlocks > 0)
             lines = lastLines(lines, hexFlowBlocks - 1);
         appendWithinLimit(ui->editHexFlow, lines, true);
-        if (atBottom)
+        hexFollowing = following;
+        if (following)
             bar->setValue(bar->maximum());
         pendingHex.clear();
         pendingHexBytes = 0;
@@ -269,6 +281,8 @@ void NMEALogWidget::clearWindow()
     pendingHexBytes = 0;
     ui->editMessages->clear();
     ui->editHexFlow->clear();
+    // An empty view is at its bottom: it follows what comes next.
+    hexFollowing = true;
     receivedBytes = 0.0;
 }
 

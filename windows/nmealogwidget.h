@@ -85,5 +85,8 @@ private:
     int hexFlowBlocks = 2000;
     int messageBlocks = 2000;
     bool flushScheduled;
+    // Whether the hex view shows the newest bytes: true until the person scrolls it up, and
+    // again once they scroll it back to its bottom.
+    bool hexFollowing = true;
     QElapsedTimer lastFlush;
 };
