@@ -12,6 +12,7 @@
 #include "model.h"
 #include "parserproxy.h"
 #include "readerproxy.h"
+#include "sentencehandler.h"
 #include "settingscontainerwidget.h"
 
 namespace {
@@ -54,8 +55,10 @@ void DisplayContainerWidget::on_actionPause_triggered()
     if (!m_controller)
         return;
     setSettingsActionsEnabled(false);
-    // The link stays open; what arrives meanwhile is dropped.
+    // The link stays open; what arrives meanwhile is dropped. The person froze the
+    // picture: the values stay as they were, not greyed for the silence that follows.
     m_controller->reader()->pause(true);
+    m_controller->sentenceHandler()->pauseWatch(true);
     ui->actionContinue->setVisible(true);
     ui->actionPause->setVisible(false);
 }
@@ -66,6 +69,7 @@ void DisplayContainerWidget::on_actionContinue_triggered()
         return;
     setSettingsActionsEnabled(true);
     m_controller->reader()->pause(false);
+    m_controller->sentenceHandler()->pauseWatch(false);
     ui->actionContinue->setVisible(false);
     ui->actionPause->setVisible(true);
 }

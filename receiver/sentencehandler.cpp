@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "binaryframe.h"
+
 namespace {
 
 // The record types, in the order their sentenceIsReceived signals are joined.
@@ -77,7 +79,9 @@ double nmeaToDegrees(double value)
 
 SentenceHandler::SentenceHandler(QObject *parent)
     : QObject(parent)
+    , m_watch(new MessageWatch(this))
 {
+    connect(m_watch, &MessageWatch::stopped, this, &SentenceHandler::messageStopped);
     m_talkerMap.insert(QStringLiteral("GP"), 1);
     m_talkerMap.insert(QStringLiteral("GL"), 4);
     m_talkerMap.insert(QStringLiteral("GB"), 9);
@@ -205,6 +209,7 @@ void SentenceHandler::handleSentence(GGA sentence)
 {
     if (talkerIndex(sentence.talker) < 0)
         return;
+    m_watch->arrived(NavMsg_GGA);
     emit setQuality(sentence.quality);
     emit setHDOP(sentence.hdop);
     // Without a fix the parser leaves all three invalid; a field that did not convert
@@ -224,6 +229,7 @@ void SentenceHandler::handleSentence(GGA sentence)
 
 void SentenceHandler::handleSentence(GSA sentence)
 {
+    m_watch->arrived(NavMsg_GSA);
     emit setFixMode(static_cast<signed char>(sentence.mode), sentence.fixType);
     emit setHDOP(sentence.hdop);
     emit setPDOP(sentence.pdop);
@@ -241,6 +247,7 @@ void SentenceHandler::handleSentence(GST sentence)
 
 void SentenceHandler::handleSentence(RMC sentence)
 {
+    m_watch->arrived(NavMsg_RMC);
     emit setPositioningSystemMode(sentence.mode);
     emit setDate(sentence.date);
     // The parser has already turned the knots of the sentence into km/h.
@@ -249,6 +256,7 @@ void SentenceHandler::handleSentence(RMC sentence)
 
 void SentenceHandler::handleSentence(VTG sentence)
 {
+    m_watch->arrived(NavMsg_VTG);
     emit setPositioningSystemMode(sentence.mode);
     emit setSpeed(sentence.speedKmh);
     emit setCourse(sentence.courseTrue);
@@ -256,12 +264,14 @@ void SentenceHandler::handleSentence(VTG sentence)
 
 void SentenceHandler::handleSentence(ZDA sentence)
 {
+    m_watch->arrived(NavMsg_ZDA);
     emit setUTC(sentence.time);
     emit setDate(sentence.date);
 }
 
 void SentenceHandler::handleSentence(HDG sentence)
 {
+    m_watch->arrived(NavMsg_HDG);
     // A status the receiver sent travels as a valid value, 0 included: the attitude
     // window shows "NV" for status 0 rather than greying it. A status it did not send
     // (an empty or junk field) is not known.
@@ -277,24 +287,28 @@ void SentenceHandler::handleSentence(HDG sentence)
 
 void SentenceHandler::handleSentence(RTIME_RDATE sentence)
 {
+    m_watch->arrived(NavMsg_RTIME_RDATE);
     emit setUTC(sentence.time);
     emit setDate(sentence.date);
 }
 
 void SentenceHandler::handleSentence(RPOS_ECEF sentence)
 {
+    m_watch->arrived(NavMsg_RPOS_ECEF);
     emit setPosSts(sentence.status);
     emit setCoordReceiver(sentence.position);
 }
 
 void SentenceHandler::handleSentence(RVEL_ECEF sentence)
 {
+    m_watch->arrived(NavMsg_RVEL_ECEF);
     emit setVelSts(sentence.status);
     emit setSpeedECEF(sentence.velocity);
 }
 
 void SentenceHandler::handleSentence(RPOS_LLA sentence)
 {
+    m_watch->arrived(NavMsg_RPOS_LLA);
     emitLatLonPosition(sentence.latitude, sentence.latHemisphere, sentence.longitude,
                        sentence.lonHemisphere, sentence.height);
     emit setPosSts(sentence.status);
@@ -302,6 +316,7 @@ void SentenceHandler::handleSentence(RPOS_LLA sentence)
 
 void SentenceHandler::handleSentence(RVEL_ENU sentence)
 {
+    m_watch->arrived(NavMsg_RVEL_ENU);
     emit setVelSts(sentence.status);
     emit setCourse(sentence.course);
     emit setSpeedENU(sentence.velocity, sentence.horizontalSpeed, sentence.course);
@@ -309,6 +324,7 @@ void SentenceHandler::handleSentence(RVEL_ENU sentence)
 
 void SentenceHandler::handleSentence(RSOL_ATR sentence)
 {
+    m_watch->arrived(NavMsg_RSOL_ATR);
     emit setVelSts(sentence.velStatus);
     emit setPosSts(sentence.posStatus);
     emit setHDOP(sentence.hdop);
@@ -332,11 +348,13 @@ void SentenceHandler::handleSentence(RSOL_ATR sentence)
 
 void SentenceHandler::handleSentence(BPOS_ECEF sentence)
 {
+    m_watch->arrived(NavMsg_BPOS_ECEF);
     emit setCoordBS(sentence.position, sentence.status);
 }
 
 void SentenceHandler::handleSentence(RSOL_FULL sentence)
 {
+    m_watch->arrived(NavMsg_RSOL_FULL);
     emit setVelSts(sentence.velStatus);
     emit setPosSts(sentence.posStatus);
     emitLatLonPosition(sentence.latitude, sentence.latHemisphere, sentence.longitude,
@@ -351,6 +369,7 @@ void SentenceHandler::handleSentence(RSOL_FULL sentence)
 
 void SentenceHandler::handleSentence(RSOL_iFULL sentence)
 {
+    m_watch->arrived(NavMsg_RSOL_iFULL);
     emit setVelSts(sentence.velStatus);
     emit setPosSts(sentence.posStatus);
     emit setUTC(sentence.time);
@@ -362,6 +381,7 @@ void SentenceHandler::handleSentence(RSOL_iFULL sentence)
 
 void SentenceHandler::handleSentence(YPR_DEG sentence)
 {
+    m_watch->arrived(NavMsg_YPR_DEG);
     emit posStsChangedInAxes(sentence.posStatus);
     emit setRoll(sentence.angle1);
     emit setPitch(sentence.angle2);
@@ -370,157 +390,9 @@ void SentenceHandler::handleSentence(YPR_DEG sentence)
 
 void SentenceHandler::handleSentence(HVECT sentence)
 {
+    m_watch->arrived(NavMsg_HVECT);
     emit posStsChangedInAxes(sentence.posStatus);
     emit setCoordSA(sentence.slaveAntenna);
     emit setCoordMA(sentence.masterAntenna);
 }
 
-// ---- Blanking of switched-off messages ----
-// Each slot sends the message's signals with empty values so the windows grey them out.
-// Nothing held here changes: the satellite lists survive and are merged again later.
-
-void SentenceHandler::showLastDataGGA()
-{
-    emit setQuality(NavDataValue<short>());
-    emit setCoordinate(GeoCoordinate(false));
-    emit setHDOP(NavDataValue<double>());
-}
-
-void SentenceHandler::showLastDataGSA()
-{
-    emit setFixMode(-1, -1);
-    emit setHDOP(NavDataValue<double>());
-    emit setPDOP(NavDataValue<double>());
-    emit setVDOP(NavDataValue<double>());
-}
-
-void SentenceHandler::showLastDataGSV()
-{
-    for (auto it = m_talkerMap.constBegin(); it != m_talkerMap.constEnd(); ++it)
-        emit setSatellites(static_cast<SatNavSysEnum>(it.value()), QVector<SatelliteInfo>());
-}
-
-void SentenceHandler::showLastDataZDA()
-{
-    emit setUTC(Time());
-    emit setDate(Date());
-}
-
-void SentenceHandler::showLastDataVTG()
-{
-    emit setPositioningSystemMode(NavDataValue<signed char>());
-    emit setCourse(NavDataValue<double>());
-    emit setSpeed(NavDataValue<double>());
-}
-
-void SentenceHandler::showLastDataRMC()
-{
-    emit setPositioningSystemMode(NavDataValue<signed char>());
-    emit setSpeed(NavDataValue<double>());
-    emit setDate(NavDataValue<int>());
-    emit setUTC(Time());
-}
-
-void SentenceHandler::showLastDataGST()
-{
-}
-
-void SentenceHandler::showLastDataHDG()
-{
-    emit posStsChangedInAxes(NavDataValue<int>());
-    emit setRoll(NavDataValue<double>());
-    emit setPitch(NavDataValue<double>());
-    emit setYaw(NavDataValue<double>());
-}
-
-void SentenceHandler::showLastDataRTIME_RDATE()
-{
-    emit setUTC(Time());
-    emit setDate(Date());
-}
-
-void SentenceHandler::showLastDataRPOS_ECEF()
-{
-    emit setPosSts(NavDataValue<int>());
-    emit setCoordReceiver(Coordinates());
-}
-
-void SentenceHandler::showLastDataRVEL_ECEF()
-{
-    emit setVelSts(NavDataValue<int>());
-    emit setSpeedECEF(Coordinates());
-}
-
-void SentenceHandler::showLastDataRPOS_LLA()
-{
-    emit setCoordinate(GeoCoordinate(false));
-    emit setPosSts(NavDataValue<int>());
-}
-
-void SentenceHandler::showLastDataRVEL_ENU()
-{
-    emit setCourse(NavDataValue<double>());
-    emit setVelSts(NavDataValue<int>());
-    emit setSpeedENU(Coordinates(), NavDataValue<double>(), NavDataValue<double>());
-}
-
-void SentenceHandler::showLastDataRSOL_ATR()
-{
-    emit setHDOP(NavDataValue<double>());
-    emit setPDOP(NavDataValue<double>());
-    emit setVDOP(NavDataValue<double>());
-    emit setVelSts(NavDataValue<int>());
-    emit setPosSts(NavDataValue<int>());
-    emit setTotalSA(NavDataValue<int>());
-    emit setARF(NavDataValue<float>());
-    emit setAge(NavDataValue<int>());
-}
-
-void SentenceHandler::showLastDataBPOS_ECEF()
-{
-    emit setCoordBS(Coordinates(), NavDataValue<int>());
-}
-
-void SentenceHandler::showLastDataGSV_FULL()
-{
-    showLastDataGSV();
-}
-
-void SentenceHandler::showLastDataRSOL_FULL()
-{
-    emit setVelSts(NavDataValue<int>());
-    emit setPosSts(NavDataValue<int>());
-    emit setCoordinate(GeoCoordinate(false));
-    emit setSpeed(NavDataValue<double>());
-    emit setCourse(NavDataValue<double>());
-    emit setUTC(Time());
-    emit setHDOP(NavDataValue<double>());
-    emit setDate(Date());
-    emit setClmb(NavDataValue<double>());
-}
-
-void SentenceHandler::showLastDataRSOL_iFULL()
-{
-    emit setVelSts(NavDataValue<int>());
-    emit setPosSts(NavDataValue<int>());
-    emit setCoordReceiver(Coordinates());
-    emit setSpeedECEF(Coordinates());
-    emit setUTC(Time());
-    emit setHDOP(NavDataValue<double>());
-    emit setDate(Date());
-}
-
-void SentenceHandler::showLastDataYPR_DEG()
-{
-    emit posStsChangedInAxes(NavDataValue<int>());
-    emit setRoll(NavDataValue<double>());
-    emit setPitch(NavDataValue<double>());
-    emit setYaw(NavDataValue<double>());
-}
-
-void SentenceHandler::showLastDataHVECT()
-{
-    emit posStsChangedInAxes(NavDataValue<int>());
-    emit setCoordSA(Coordinates());
-    emit setCoordMA(Coordinates());
-}

@@ -10,10 +10,12 @@
 #include <QVector>
 
 #include <functional>
+#include <initializer_list>
 
 #include "binaryrecords.h"
 #include "geocoordinate.h"
 #include "iparser.h"
+#include "messagewatch.h"
 #include "navtypes.h"
 #include "nmeasentences.h"
 #include "satellitetypes.h"
@@ -57,6 +59,10 @@ public:
     // system every other epoch. Series are counted, not seconds: a receiver that sends
     // its satellites seldom keeps them as long as it goes on sending.
     static constexpr int missedSeriesLimit = 3;
+
+    // While paused the values stay as they are, however long nothing arrives; on release
+    // every message is timed again from that moment.
+    void pauseWatch(bool paused);
 
 signals:
     void setCoordinate(GeoCoordinate coordinate);
@@ -137,7 +143,47 @@ protected slots:
     void showLastDataYPR_DEG();
     void showLastDataHVECT();
 
+private slots:
+    // A message that was arriving stopped: its values are shown as not valid, except
+    // those another message that still arrives goes on giving.
+    void messageStopped(int message);
+
 private:
+    // The values the display signals carry, one bit each; a message gives some of them
+    // and its blanking empties them.
+    enum ShownValue : quint32 {
+        ShownQuality = 1u << 0,
+        ShownCoordinate = 1u << 1,
+        ShownHdop = 1u << 2,
+        ShownPdop = 1u << 3,
+        ShownVdop = 1u << 4,
+        ShownFixMode = 1u << 5,
+        ShownSatellites = 1u << 6,
+        ShownUtc = 1u << 7,
+        ShownDate = 1u << 8,
+        ShownSystemMode = 1u << 9,
+        ShownSpeed = 1u << 10,
+        ShownCourse = 1u << 11,
+        ShownAttitudeStatus = 1u << 12,
+        ShownAttitude = 1u << 13,
+        ShownPosSts = 1u << 14,
+        ShownVelSts = 1u << 15,
+        ShownCoordReceiver = 1u << 16,
+        ShownSpeedEcef = 1u << 17,
+        ShownSpeedEnu = 1u << 18,
+        ShownTotalSA = 1u << 19,
+        ShownArf = 1u << 20,
+        ShownAge = 1u << 21,
+        ShownCoordBS = 1u << 22,
+        ShownClimb = 1u << 23,
+        ShownAntennas = 1u << 24,
+    };
+    static quint32 valuesGivenBy(int message);
+    // Emits the message's blanking signals, in their order, but for the values in kept.
+    void blank(int message, quint32 kept);
+    void emitEmpty(int message, quint32 kept, std::initializer_list<ShownValue> values);
+    void switchedOff(int message);
+
     using SatelliteLists = QMap<int, QVector<SatelliteInfo>>;
 
     // The used satellites of the GSV_FULL series each system is gathering, and the set
@@ -208,6 +254,7 @@ private:
     void clearAfterModuleReset();
 
     QPointer<iParser> m_parser;
+    MessageWatch *m_watch;
 
     SatelliteLists m_gathered;
     SatelliteLists m_finished;

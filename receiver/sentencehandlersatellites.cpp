@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+#include "binaryframe.h"
+
 namespace {
 
 const quint16 emptyFullSlot = 0xFFFF;
@@ -294,6 +296,7 @@ void SentenceHandler::handleSentence(GSV sentence)
     const int index = talkerIndex(sentence.talker);
     if (index < 0)
         return;
+    m_watch->arrived(NavMsg_GSV);
     const KnownTalker &known = m_known[index];
 
     // Talkers with a band table skip satellites outside it (GPS receivers report QZSS as
@@ -359,6 +362,7 @@ void SentenceHandler::handleSentence(GSV_FULL sentence)
     const int index = talkerIndex(sentence.talker);
     if (index < 0)
         return;
+    m_watch->arrived(NavMsg_GSV_FULL);
     const int navSys = m_known[index].navSys;
     FullUsed &used = m_fullUsed[navSys];
 

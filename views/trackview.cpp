@@ -53,6 +53,14 @@ int TrackView::maxNumberPoints() const
     return maxNumberPointsLimit;
 }
 
+void TrackView::setCaptionValid(bool valid)
+{
+    if (valid == captionValid)
+        return;
+    captionValid = valid;
+    update();
+}
+
 void TrackView::zoom(double factor)
 {
     // Both axes zoom together around the reference point.
@@ -166,7 +174,10 @@ void TrackView::drawData(QPainter *p)
     QRect captionRect = fm.boundingRect(caption);
     captionRect.translate(area.left() + fm.horizontalAdvance(QLatin1Char(' ')),
                           int(area.bottom() - 0.3 * captionRect.height()));
+    if (!captionValid)
+        p->setPen(QColor(Qt::gray));
     p->drawText(captionRect, Qt::AlignCenter, caption);
+    p->setPen(axisPen);
 
     const QPoint m = area.center();
     auto labelRect = [&](const QString &label) {

@@ -21,6 +21,9 @@ public:
     void clear();
     void setMaxNumberPoints(int n);
     int maxNumberPoints() const;
+    // The quality caption is grey while the position it names is not valid.
+    void setCaptionValid(bool valid);
+    bool isCaptionValid() const { return captionValid; }
 
     void zoom(double factor) override;
     double gridStepY(QPainter *p) override;
@@ -49,4 +52,5 @@ protected:
     QList<QPair<QPointF, qint16>> points;
     QPointF pointShift;
     DotPainter dots;
+    bool captionValid = true;
 };

@@ -24,6 +24,7 @@ const ConnectionTable modelConnections = {
 const ConnectionTable handlerConnections = {
     {SIGNAL(setCoordinate(double, GeoCoordinate, short)),
      SLOT(receiverCoordinatesChanged(double, GeoCoordinate, short))},
+    {SIGNAL(setCoordinate(GeoCoordinate)), SLOT(receiverPositionChanged(GeoCoordinate))},
 };
 
 // What the window shows, each written with its newest value (see FramePacer).
@@ -106,11 +107,23 @@ void TrackWidget::receiverCoordinatesChanged(double, GeoCoordinate position, sho
     // the newest.
     ui->trackView->addPoint(offset.east, offset.north, quality);
     lastReceiverCoordinates = position;
+    receiverValid = position.isValid();
     updateDeviation(offset);
     paced(this, PacedReceiver, position.isValid(), [this, position, quality] {
         showReceiverCoordinates(position);
         showQuality(quality);
     });
+}
+
+void TrackWidget::receiverPositionChanged(GeoCoordinate position)
+{
+    // A valid position comes with its time as a track point just after; only its loss
+    // is news here.
+    if (position.isValid())
+        return;
+    receiverValid = false;
+    paced(this, PacedReceiver, false, [this] { showReceiverValid(false); });
+    paced(this, PacedDeviation, false, [this] { showDeviation(false); });
 }
 
 void TrackWidget::clearWindow()
@@ -144,6 +157,8 @@ void TrackWidget::on_btnProperties_clicked()
 void TrackWidget::on_cBoxTypeDergees_currentIndexChanged(int)
 {
     showReceiverCoordinates(lastReceiverCoordinates);
+    if (!receiverValid)
+        showReceiverValid(false);
     showReferenceCoordinates(refCoordinates);
 }
 
@@ -169,7 +184,8 @@ void TrackWidget::updateDeviation(const EnuOffset &offset)
     for (int k = 0; k < 3; ++k)
         deviation[k] = std::sqrt((deviation[k] * deviation[k] * n + values[k] * values[k]) / (n + 1));
     ++sampleCount;
-    paced(this, PacedDeviation, true, [this] { showDeviation(); });
+    const bool valid = receiverValid;
+    paced(this, PacedDeviation, valid, [this, valid] { showDeviation(valid); });
 }
 
 void TrackWidget::restartDeviation()
@@ -179,11 +195,13 @@ void TrackWidget::restartDeviation()
     updateDeviation(EnuOffset());
 }
 
-void TrackWidget::showDeviation()
+void TrackWidget::showDeviation(bool valid)
 {
-    ui->editDeviationX->setText(tr("%1 m.").arg(deviation[0], 0, 'f', 4, QLatin1Char(' ')));
-    ui->editDeviationY->setText(tr("%1 m.").arg(deviation[1], 0, 'f', 4, QLatin1Char(' ')));
-    ui->editDeviationZ->setText(tr("%1 m.").arg(deviation[2], 0, 'f', 4, QLatin1Char(' ')));
+    QLineEdit *const fields[3] = {ui->editDeviationX, ui->editDeviationY, ui->editDeviationZ};
+    for (int k = 0; k < 3; ++k) {
+        fields[k]->setText(tr("%1 m.").arg(deviation[k], 0, 'f', 4, QLatin1Char(' ')));
+        setLabelActive(fields[k], valid);
+    }
 }
 
 void TrackWidget::showReferenceCoordinates(const GeoCoordinate &reference)
@@ -209,9 +227,15 @@ void TrackWidget::showReceiverCoordinates(const GeoCoordinate &position)
         setFieldText(ui->editRcvLon, position.longitudeToString(format));
         setFieldText(ui->editRcvAlt, position.heightToString());
     }
+    showReceiverValid(valid);
+}
+
+void TrackWidget::showReceiverValid(bool valid)
+{
     setLabelActive(ui->editRcvLat, valid);
     setLabelActive(ui->editRcvLon, valid);
     setLabelActive(ui->editRcvAlt, valid);
+    ui->trackView->setCaptionValid(valid);
 }
 
 int TrackWidget::degreeFormat() const

@@ -33,6 +33,10 @@ public slots:
     void receiverRefCoordinatesModeChanged(ReceiverRefCoordinatesMode mode);
     void receiverRefCoordinatesChanged(GeoCoordinate reference);
     void receiverCoordinatesChanged(double time, GeoCoordinate position, short quality);
+    // Every position the General Information window shows; one that is not valid (the fix
+    // lost, its message stopped or switched off, the link ended) greys the receiver's row,
+    // its quality and the deviation, whose texts stay readable.
+    void receiverPositionChanged(GeoCoordinate position);
     // The workspace's clearWindow() signal reaches every window here.
     void clearWindow();
 
@@ -46,7 +50,8 @@ private:
     void fillDegreeFormats();
     void updateDeviation(const EnuOffset &offset);
     void restartDeviation();
-    void showDeviation();
+    void showDeviation(bool valid);
+    void showReceiverValid(bool valid);
     void showReferenceCoordinates(const GeoCoordinate &reference);
     void showReceiverCoordinates(const GeoCoordinate &position);
     int degreeFormat() const;
@@ -62,4 +67,6 @@ private:
     quint64 sampleCount = 0;
     double deviation[3] = {0, 0, 0}; // east, north, up
     GeoCoordinate lastReceiverCoordinates;
+    // Whether the receiver's row shows a position that still holds.
+    bool receiverValid = true;
 };
