@@ -328,27 +328,37 @@ void MainWindow::on_port_editingFinished()
         return;
     ui->port->setModified(false);
     // A text that is no port would otherwise be listened on as another one ("70537" as
-    // 5001, "five" as a port the system picks): the service and its clients stay as they are.
+    // 5001, "five" or "0" as a port the system picks, which no client could know): the
+    // service and its clients stay as they are.
     const QString typed = ui->port->text().trimmed();
     bool ok = false;
     const int port = typed.toInt(&ok, 10);
-    if (!ok || port < 0 || port > 65535) {
-        ui->port->setStyleSheet(QStringLiteral("background-color: #ffc0c0;"));
-        const QString kept = server.isListening()
-            ? QStringLiteral("still listening on %1").arg(server.serverPort())
-            : QStringLiteral("not listening");
-        appendLog(QStringLiteral("Port \"%1\" refused: not a number from 0 to 65535; %2")
-                      .arg(typed, kept));
+    if (!ok || port < 1 || port > 65535) {
+        refusePort(QStringLiteral("Port \"%1\" refused: not a number from 1 to 65535").arg(typed));
         return;
     }
-    ui->port->setStyleSheet(QString());
     // The port in service typed again keeps the service and its clients.
-    if (server.isListening() && port == portNumber && (port == 0 || server.serverPort() == port)) {
+    if (server.serverPort() == port) {
+        ui->port->setStyleSheet(QString());
         appendLog(QStringLiteral("Port %1 kept: already listening on %2").arg(port).arg(server.serverPort()));
         return;
     }
+    server.InitFromPort(port);
+    if (server.serverPort() != port) {
+        refusePort(QStringLiteral("Port %1 not opened: %2").arg(port).arg(server.startError()));
+        return;
+    }
+    ui->port->setStyleSheet(QString());
     portNumber = port;
-    server.InitFromPort(portNumber);
+}
+
+void MainWindow::refusePort(const QString &why)
+{
+    ui->port->setStyleSheet(QStringLiteral("background-color: #ffc0c0;"));
+    const QString kept = server.isListening()
+        ? QStringLiteral("still listening on %1").arg(server.serverPort())
+        : QStringLiteral("not listening");
+    appendLog(why + QStringLiteral("; ") + kept);
 }
 
 void MainWindow::on_speed_editingFinished()

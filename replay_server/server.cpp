@@ -44,18 +44,31 @@ Server::~Server()
 
 void Server::InitFromPort(int port)
 {
-    CloseServer();
     appendLog(QStringLiteral("InitFromPort: ") + QString::number(port));
-    if (!tcpServer)
-        tcpServer = new QTcpServer(this);
-    if (tcpServer->listen(QHostAddress::Any, quint16(port))) {
+    const quint16 wanted = quint16(port);
+    // The port in service cannot be opened a second time while we hold it: a restart on
+    // it lets it go first.
+    if (wanted != 0 && serverPort() == wanted)
+        CloseServer();
+    // Otherwise the new port is opened first. One that another program holds, or that we
+    // may not open, would leave nobody listening, and the clients dropped for nothing.
+    auto *opened = new QTcpServer(this);
+    if (opened->listen(QHostAddress::Any, wanted)) {
+        lastStartError.clear();
+        CloseServer();
+        tcpServer = opened;
         connect(tcpServer, SIGNAL(newConnection()), this, SLOT(slotNewConnection()));
         return;
     }
-    const QString error = tcpServer->errorString();
-    qDebug() << "Server Error, Unable to start the server:" << error;
-    tcpServer->close();
-    appendLog(QStringLiteral("Server Error, Unable to start the server: ") + error);
+    lastStartError = opened->errorString();
+    qDebug() << "Server Error, Unable to start the server:" << lastStartError;
+    opened->close();
+    if (tcpServer) {
+        delete opened;  // the service stays as it was
+    } else {
+        tcpServer = opened;  // nothing listened before: the failed server stays, closed
+    }
+    appendLog(QStringLiteral("Server Error, Unable to start the server: ") + lastStartError);
 }
 
 void Server::CloseServer()
@@ -506,6 +519,11 @@ qint64 Server::heldBytes() const
 quint16 Server::serverPort() const
 {
     return tcpServer && tcpServer->isListening() ? tcpServer->serverPort() : 0;
+}
+
+QString Server::startError() const
+{
+    return lastStartError;
 }
 
 bool Server::isListening() const

@@ -50,6 +50,9 @@ public:
     explicit Server(QWidget *parent = nullptr);
     ~Server() override;
 
+    // Listens on the port (taken modulo 65536) on every address. The new port is opened
+    // before the old one and its clients are let go, so a port that cannot be opened
+    // leaves the service where it was; see startError().
     void InitFromPort(int port);
     void CloseServer();
 
@@ -83,6 +86,8 @@ public:
 
     // The port actually listened on (useful after a start on port 0), 0 when not listening.
     quint16 serverPort() const;
+    // Why the last start could not open its port (Qt's text); empty when it listened.
+    QString startError() const;
     bool isListening() const;
     int clientCount() const;
 
@@ -120,6 +125,7 @@ private:
     void drop(QTcpSocket *socket, const QString &why);
 
     QTcpServer *tcpServer = nullptr;
+    QString lastStartError;
     QPointer<QLabel> clientsLabel;
     QList<QTcpSocket *> clients;
 

@@ -10,6 +10,7 @@
 #include <QDataStream>
 #include <QHostAddress>
 #include <QList>
+#include <QTcpServer>
 #include <QString>
 #include <QStringList>
 #include <QTcpSocket>
@@ -59,6 +60,14 @@ inline QByteArray makeReplayFrame(const QString &text, const QTime &time = QTime
     out.device()->seek(0);
     out << quint16(block.size() - 2);
     return block;
+}
+
+// A port nothing listens on now, on any address: one the service can be asked to open.
+inline quint16 freeReplayPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::Any, 0);
+    return probe.serverPort();
 }
 
 class ReplayTestClient

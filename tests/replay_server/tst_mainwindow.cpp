@@ -2,9 +2,9 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -56,6 +56,8 @@ private slots:
     void onePortTypedRestartsTheServiceOnce();
     void aTextThatIsNoPortKeepsTheService_data();
     void aTextThatIsNoPortKeepsTheService();
+    void aPortThatCannotBeOpenedKeepsTheService_data();
+    void aPortThatCannotBeOpenedKeepsTheService();
     void typedSpeedIsTheSpeedOrRefused_data();
     void typedSpeedIsTheSpeedOrRefused();
     void cancelledDialogOnlyLogs();
@@ -87,13 +89,8 @@ private:
         typeOver(widget<QLineEdit>("port"), text);
         QTest::keyClick(widget<QLineEdit>("port"), Qt::Key_Return);
     }
-    // A port nothing listens on now.
-    static quint16 freePort()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        return probe.serverPort();
-    }
+    static quint16 freePort() { return freeReplayPort(); }
+    bool marked(const char *name) { return widget<QWidget>(name)->styleSheet().contains(QStringLiteral("#ffc0c0")); }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> window;
@@ -110,9 +107,11 @@ void TestMainWindow::init()
     dir.reset(new QTemporaryDir);
     QVERIFY(dir->isValid());
     window.reset(new MainWindow);
-    // Tests listen on a port the system picks, so they never fight over 5001.
-    typePort(QStringLiteral("0"));
+    // Tests listen on a port nothing holds, so they never fight over 5001.
+    const quint16 port = freePort();
+    typePort(QString::number(port));
     QVERIFY(window->replayServer().isListening());
+    QCOMPARE(window->replayServer().serverPort(), port);
 }
 
 void TestMainWindow::cleanup()
@@ -313,8 +312,9 @@ void TestMainWindow::portEditRestartsTheService()
     widget<QTextEdit>("textEdit")->clear();
     const quint16 port = freePort();
     typePort(QString::number(port));
-    QCOMPARE(log(), (QStringList{QStringLiteral("CloseServer"), QStringLiteral("slotDisconnect"),
-                                 QStringLiteral("InitFromPort: %1").arg(port)}));
+    // The new port is opened before the old one and its client are let go.
+    QCOMPARE(log(), (QStringList{QStringLiteral("InitFromPort: %1").arg(port), QStringLiteral("CloseServer"),
+                                 QStringLiteral("slotDisconnect")}));
     QVERIFY(window->replayServer().isListening());
     QCOMPARE(window->replayServer().serverPort(), port);
     QTRY_VERIFY_WITH_TIMEOUT((old->collect(), !old->connected()), 5000);
@@ -346,7 +346,7 @@ void TestMainWindow::onePortTypedRestartsTheServiceOnce()
     QTRY_VERIFY(field->hasFocus());
     typeOver(field, QString::number(port));
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(log(), (QStringList{QStringLiteral("CloseServer"), QStringLiteral("InitFromPort: %1").arg(port)}));
+    QCOMPARE(log(), (QStringList{QStringLiteral("InitFromPort: %1").arg(port), QStringLiteral("CloseServer")}));
 
     // A client connects between the two ends of the edit.
     ReplayTestClient *client = connectClient();
@@ -384,6 +384,8 @@ void TestMainWindow::aTextThatIsNoPortKeepsTheService_data()
     QTest::newRow("past 16 bits, would be 34463") << QStringLiteral("99999");
     QTest::newRow("negative, would be 65535") << QStringLiteral("-1");
     QTest::newRow("empty") << QString();
+    // A port a client can reach is named: 0 would be one the system picks, unknown to all.
+    QTest::newRow("0, a port the system would pick") << QStringLiteral("0");
 }
 
 void TestMainWindow::aTextThatIsNoPortKeepsTheService()
@@ -393,54 +395,147 @@ void TestMainWindow::aTextThatIsNoPortKeepsTheService()
     ReplayTestClient *client = connectClient();
     widget<QTextEdit>("textEdit")->clear();
     typePort(typed);
-    QCOMPARE(log(), QStringList{QStringLiteral("Port \"%1\" refused: not a number from 0 to 65535; "
+    QCOMPARE(log(), QStringList{QStringLiteral("Port \"%1\" refused: not a number from 1 to 65535; "
                                                "still listening on %2").arg(typed).arg(port)});
     QVERIFY(window->replayServer().isListening());
     QCOMPARE(window->replayServer().serverPort(), port);
     QCOMPARE(window->replayServer().clientCount(), 1);
     QVERIFY(client->connected());
-    QVERIFY(widget<QLineEdit>("port")->styleSheet().contains(QStringLiteral("#ffc0c0")));
+    QVERIFY(marked("port"));
 
     // A port typed again is taken, and the mark goes; the one in service keeps it.
-    typePort(QStringLiteral("0"));
-    QCOMPARE(log().last(), QStringLiteral("Port 0 kept: already listening on %1").arg(port));
+    typePort(QString::number(port));
+    QCOMPARE(log().last(), QStringLiteral("Port %1 kept: already listening on %1").arg(port));
     QCOMPARE(window->replayServer().clientCount(), 1);
     QVERIFY(window->replayServer().isListening());
     QVERIFY(widget<QLineEdit>("port")->styleSheet().isEmpty());
 }
 
+void TestMainWindow::aPortThatCannotBeOpenedKeepsTheService_data()
+{
+    // How another program holds the port (a socat address, %1 the port).
+    QTest::addColumn<QString>("holder");
+    QTest::newRow("held by another program on 127.0.0.1") << QStringLiteral("TCP4-LISTEN:%1,bind=127.0.0.1");
+    QTest::newRow("held by another program on every address") << QStringLiteral("TCP6-LISTEN:%1,ipv6only=0");
+}
+
+void TestMainWindow::aPortThatCannotBeOpenedKeepsTheService()
+{
+    QFETCH(QString, holder);
+    const QByteArray file = numberedLines(2);
+    load(writeFile(QStringLiteral("two.log"), file));
+    Server &server = window->replayServer();
+    const quint16 port = server.serverPort();
+    ReplayTestClient *client = connectClient();
+
+    const quint16 held = freePort();
+    QProcess other;
+    other.start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"), holder.arg(held),
+                                          QStringLiteral("STDIO")});
+    QByteArray said;
+    QTRY_VERIFY2_WITH_TIMEOUT((said += other.readAllStandardError(), said.contains("listening on")), said.constData(), 5000);
+
+    widget<QTextEdit>("textEdit")->clear();
+    typePort(QString::number(held));
+    const QString why = QStringLiteral("The bound address is already in use");
+    QCOMPARE(log(), (QStringList{QStringLiteral("InitFromPort: %1").arg(held),
+                                 QStringLiteral("Server Error, Unable to start the server: ") + why,
+                                 QStringLiteral("Port %1 not opened: %2; still listening on %3")
+                                     .arg(held).arg(why).arg(port)}));
+    QVERIFY(marked("port"));
+
+    // The service is where it was: its client still reads what plays, and a new one connects.
+    QCOMPARE(server.serverPort(), port);
+    ReplayTestClient *late = connectClient();
+    widget<QPushButton>("btnPlay")->click();
+    window->playerSlot();
+    window->stopPlaybackTimer();
+    QTRY_COMPARE_WITH_TIMEOUT(client->collect(), file.indexOf('\n') + 1, 5000);
+    QCOMPARE(client->received, file.left(file.indexOf('\n') + 1));
+    QVERIFY(client->connected());
+    QTRY_COMPARE_WITH_TIMEOUT(late->collect(), client->received.size(), 5000);
+
+    // Once the other program lets the port go, typing it again moves the service there.
+    other.kill();
+    QTRY_COMPARE_WITH_TIMEOUT(other.state(), QProcess::NotRunning, 5000);
+    widget<QTextEdit>("textEdit")->clear();
+    typePort(QString::number(held));
+    QCOMPARE(log(), (QStringList{QStringLiteral("InitFromPort: %1").arg(held), QStringLiteral("CloseServer"),
+                                 QStringLiteral("slotDisconnect"), QStringLiteral("slotDisconnect")}));
+    QVERIFY(!marked("port"));
+    QCOMPARE(server.serverPort(), held);
+    QTRY_VERIFY_WITH_TIMEOUT((client->collect(), !client->connected()), 5000);
+    connectClient();
+}
+
 void TestMainWindow::typedSpeedIsTheSpeedOrRefused_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // what the field shows once it is typed
+    QTest::addColumn<bool>("returnKey"); // the edit ends with Return, or with a click elsewhere
     QTest::addColumn<int>("speed");
     QTest::addColumn<QStringList>("logged");
-    QTest::newRow("25") << "25" << 25 << QStringList{QString()};
+    const QStringList nothing{QString()};
+    QTest::newRow("25") << "25" << "25" << true << 25 << nothing;
+    QTest::newRow("1000, the most") << "1000" << "1000" << true << 1000 << nothing;
+    QTest::newRow("+7") << "+7" << "+7" << true << 7 << nothing;
+    // The spaces are gone as they are typed: what shows is what is taken.
+    QTest::newRow("\" 9 \"") << " 9 " << "9" << true << 9 << nothing;
     // Qt's own box took "1,5" as 15 and "1.5" as 15.
     const QString refused = QStringLiteral("Speed \"%1\" refused: not a whole number from 1 to 1000; still 10");
-    QTest::newRow("1,5") << "1,5" << 10 << QStringList{refused.arg("1,5")};
-    QTest::newRow("1.5") << "1.5" << 10 << QStringList{refused.arg("1.5")};
-    QTest::newRow("1,000") << "1,000" << 10 << QStringList{refused.arg("1,000")};
+    QTest::newRow("1,5") << "1,5" << "1,5" << true << 10 << QStringList{refused.arg("1,5")};
+    QTest::newRow("1.5") << "1.5" << "1.5" << true << 10 << QStringList{refused.arg("1.5")};
+    QTest::newRow("1,000") << "1,000" << "1,000" << true << 10 << QStringList{refused.arg("1,000")};
+    // Qt's own box dropped the key it refused and joined the next digits on: 200, 100,
+    // 12, 31 and 5; and it put back the speed for "0" and for an empty field without a word.
+    QTest::newRow("2000") << "2000" << "2000" << true << 10 << QStringList{refused.arg("2000")};
+    QTest::newRow("1001") << "1001" << "1001" << true << 10 << QStringList{refused.arg("1001")};
+    QTest::newRow("1e2") << "1e2" << "1e2" << true << 10 << QStringList{refused.arg("1e2")};
+    QTest::newRow("3e1") << "3e1" << "3e1" << true << 10 << QStringList{refused.arg("3e1")};
+    QTest::newRow("0") << "0" << "0" << true << 10 << QStringList{refused.arg("0")};
+    QTest::newRow("-5") << "-5" << "-5" << true << 10 << QStringList{refused.arg("-5")};
+    QTest::newRow("empty") << "" << "" << true << 10 << QStringList{refused.arg("")};
+    QTest::newRow("2000, then a click elsewhere") << "2000" << "2000" << false << 10
+                                                  << QStringList{refused.arg("2000")};
 }
 
 void TestMainWindow::typedSpeedIsTheSpeedOrRefused()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, returnKey);
     QFETCH(int, speed);
     QFETCH(QStringList, logged);
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     setSpeed(10);
     QSpinBox *box = widget<QSpinBox>("speed");
     QLineEdit *edit = box->findChild<QLineEdit *>();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTRY_VERIFY(box->hasFocus());
     widget<QTextEdit>("textEdit")->clear();
     edit->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, typed);
-    QCOMPARE(edit->text(), typed);
-    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(edit->text(), shown);
+    if (returnKey) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(widget<QLineEdit>("port"), Qt::LeftButton);
+        QTRY_VERIFY(!box->hasFocus());
+    }
+    // The speed in force is the one the field shows, and the one playback takes.
     QCOMPARE(box->value(), speed);
+    QCOMPARE(edit->text(), QString::number(speed));
+    QCOMPARE(window->playbackInterval(), 1000 / speed);
     QCOMPARE(log(), logged);
-    QCOMPARE(box->styleSheet().contains(QStringLiteral("#ffc0c0")), speed != typed.toInt());
+    QCOMPARE(marked("speed"), logged != QStringList{QString()});
     // Typing again takes the mark away.
+    if (!returnKey)
+        QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QVERIFY(box->styleSheet().isEmpty());
+    QVERIFY(!marked("speed"));
 }
 
 void TestMainWindow::cancelledDialogOnlyLogs()

@@ -137,10 +137,12 @@ void TestReplayClients::init()
     dir.reset(new QTemporaryDir);
     QVERIFY(dir->isValid());
     window.reset(new MainWindow);
-    // A port the system picks, typed as a person does, so runs side by side never meet.
-    typeOver(widget<QLineEdit>("port"), QStringLiteral("0"));
+    // A port nothing holds, typed as a person does, so runs side by side never meet.
+    const quint16 port = freeReplayPort();
+    typeOver(widget<QLineEdit>("port"), QString::number(port));
     QTest::keyClick(widget<QLineEdit>("port"), Qt::Key_Return);
     QVERIFY(window->replayServer().isListening());
+    QCOMPARE(window->replayServer().serverPort(), port);
 }
 
 void TestReplayClients::cleanup()

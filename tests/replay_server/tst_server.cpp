@@ -87,8 +87,11 @@ private slots:
     void framesThatLieAboutTheirSizeDoNotEatTheNext_data();
     void framesThatLieAboutTheirSizeDoNotEatTheNext();
     void shortensAReplyThatWouldNotFitAFrame();
-    void logsAPortThatIsTaken();
+    void aPortThatIsTakenKeepsTheServiceAndItsClients_data();
+    void aPortThatIsTakenKeepsTheServiceAndItsClients();
+    void aPortThatIsTakenAtTheStartIsLogged();
     void listensOnTheLow16BitsOfThePort();
+    void restartDropsEveryClientCleanly_data();
     void restartDropsEveryClientCleanly();
     void destroyingTheServiceWithClientsIsSafe();
     void broadcastsSkipAClientThatLeft();
@@ -289,25 +292,55 @@ void TestServer::shortensAReplyThatWouldNotFitAFrame()
     QCOMPARE(client.frames.at(0).text, receivedReply(QStringLiteral("after")));
 }
 
-void TestServer::logsAPortThatIsTaken()
+void TestServer::aPortThatIsTakenKeepsTheServiceAndItsClients_data()
+{
+    QTest::addColumn<bool>("everyAddress");
+    QTest::newRow("held on every address") << true;
+    QTest::newRow("held on 127.0.0.1") << false;
+}
+
+void TestServer::aPortThatIsTakenKeepsTheServiceAndItsClients()
+{
+    QFETCH(bool, everyAddress);
+    const quint16 port = server->serverPort();
+    ReplayTestClient &client = connectClient();
+    QTcpServer holder;
+    QVERIFY(holder.listen(everyAddress ? QHostAddress::Any : QHostAddress::LocalHost, 0));
+    pane->clear();
+    server->InitFromPort(holder.serverPort());
+    QCOMPARE(logLines(), (QStringList{QStringLiteral("InitFromPort: ") + QString::number(holder.serverPort()),
+                                      QStringLiteral("Server Error, Unable to start the server: "
+                                                     "The bound address is already in use")}));
+
+    // The service still listens where it did, and its client still reads.
+    QVERIFY(server->isListening());
+    QCOMPARE(server->serverPort(), port);
+    qint64 count = -1;
+    server->sendToAll(QByteArray("line\n"), &count);
+    QCOMPARE(count, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(client.collect(), 5, 5000);
+    QCOMPARE(client.received, QByteArray("line\n"));
+    connectClient();
+}
+
+void TestServer::aPortThatIsTakenAtTheStartIsLogged()
 {
     QTcpServer holder;
     QVERIFY(holder.listen(QHostAddress::Any, 0));
+    server.reset(new Server);
     pane->clear();
     server->InitFromPort(holder.serverPort());
     QVERIFY(!server->isListening());
     const QStringList lines = logLines();
-    QCOMPARE(lines.value(0), QStringLiteral("CloseServer"));
-    QCOMPARE(lines.value(1), QStringLiteral("InitFromPort: ") + QString::number(holder.serverPort()));
-    QVERIFY2(lines.value(2).startsWith(QStringLiteral("Server Error, Unable to start the server: "))
-                 && lines.value(2).size() > 42,
-             qPrintable(lines.value(2)));
+    QCOMPARE(lines.value(0), QStringLiteral("InitFromPort: ") + QString::number(holder.serverPort()));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("Server Error, Unable to start the server: "))
+                 && lines.value(1).size() > 42,
+             qPrintable(lines.value(1)));
 
     // Playback goes on sending to nobody.
     qint64 count = -1;
     server->sendToAll(QByteArray("line\n"), &count);
     QCOMPARE(count, 0);
-
 }
 
 void TestServer::listensOnTheLow16BitsOfThePort()
@@ -320,26 +353,40 @@ void TestServer::listensOnTheLow16BitsOfThePort()
     server->InitFromPort(free + 65536);
     QVERIFY(server->isListening());
     QCOMPARE(server->serverPort(), free);
-    QCOMPARE(logLines().value(1), QStringLiteral("InitFromPort: ") + QString::number(free + 65536));
+    QCOMPARE(logLines().value(0), QStringLiteral("InitFromPort: ") + QString::number(free + 65536));
+}
+
+void TestServer::restartDropsEveryClientCleanly_data()
+{
+    QTest::addColumn<bool>("samePort");
+    QTest::newRow("on a new port") << false;
+    // The port in service cannot be opened twice: it is let go first.
+    QTest::newRow("on the same port") << true;
 }
 
 void TestServer::restartDropsEveryClientCleanly()
 {
+    QFETCH(bool, samePort);
     ReplayTestClient &a = connectClient();
     ReplayTestClient &b = connectClient();
+    const quint16 port = samePort ? server->serverPort() : freeReplayPort();
     pane->clear();
-    server->InitFromPort(0);
-    QCOMPARE(logLines(), (QStringList{QStringLiteral("CloseServer"), QStringLiteral("slotDisconnect"),
-                                      QStringLiteral("slotDisconnect"), QStringLiteral("InitFromPort: 0")}));
+    server->InitFromPort(port);
+    QCOMPARE(logLines(), (QStringList{QStringLiteral("InitFromPort: %1").arg(port), QStringLiteral("CloseServer"),
+                                      QStringLiteral("slotDisconnect"), QStringLiteral("slotDisconnect")}));
+    QCOMPARE(server->serverPort(), port);
     QCOMPARE(server->clientCount(), 0);
     qint64 count = -1;
     server->sendToAll(QByteArray("after restart\n"), &count);
     QCOMPARE(count, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!a.connected() && !b.connected(), 5000);
-    // New clients are served by the new listener.
+    // New clients are served by the new listener, on IPv4 and IPv6 alike.
     connectClient();
     server->sendToAll(QByteArray("x"), &count);
     QCOMPARE(count, 1);
+    QTcpSocket overIpv6;
+    overIpv6.connectToHost(QHostAddress::LocalHostIPv6, port);
+    QTRY_COMPARE_WITH_TIMEOUT(server->clientCount(), 2, 5000);
 }
 
 void TestServer::destroyingTheServiceWithClientsIsSafe()
