@@ -9,7 +9,6 @@ MessageWatch::MessageWatch(QObject *parent)
     , m_timer(new QTimer(this))
 {
     m_clock.start();
-    m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, &MessageWatch::check);
 }
 
@@ -33,8 +32,8 @@ void MessageWatch::arrived(int index)
     kind.last = now;
     if (!kind.arriving) {
         kind.arriving = true;
-        if (!m_held)
-            schedule(now);
+        if (!m_held && !m_timer->isActive())
+            m_timer->start(checkIntervalMs);
     }
 }
 
@@ -58,7 +57,8 @@ void MessageWatch::hold(bool held)
         if (kind.arriving)
             kind.last = now;
     }
-    schedule(now);
+    if (std::any_of(m_kinds.begin(), m_kinds.end(), [](const Kind &kind) { return kind.arriving; }))
+        m_timer->start(checkIntervalMs);
 }
 
 bool MessageWatch::isArriving(int index) const
@@ -84,33 +84,21 @@ void MessageWatch::check()
     const qint64 now = m_clock.elapsed();
     int stoppedNow[kindCount];
     int count = 0;
+    bool anyArriving = false;
     for (int index = 0; index < kindCount; ++index) {
         Kind &kind = m_kinds[size_t(index)];
-        if (kind.arriving && deadline(kind) <= now) {
-            kind.arriving = false;
-            stoppedNow[count++] = index;
-        }
-    }
-    schedule(now);
-    for (int i = 0; i < count; ++i)
-        emit stopped(stoppedNow[i]);
-}
-
-void MessageWatch::schedule(qint64 now)
-{
-    qint64 next = -1;
-    for (const Kind &kind : m_kinds) {
         if (!kind.arriving)
             continue;
-        const qint64 due = deadline(kind);
-        if (next < 0 || due < next)
-            next = due;
+        if (deadline(kind) <= now) {
+            kind.arriving = false;
+            stoppedNow[count++] = index;
+        } else {
+            anyArriving = true;
+        }
     }
-    if (next < 0) {
+    // Nothing arriving, nothing to watch: the timer sleeps until a message comes.
+    if (!anyArriving)
         m_timer->stop();
-        return;
-    }
-    // A kind's messages only move its deadline later, so the timer may come early; it
-    // then looks again and sets itself for the next deadline.
-    m_timer->start(int(std::max<qint64>(0, next - now)));
+    for (int i = 0; i < count; ++i)
+        emit stopped(stoppedNow[i]);
 }

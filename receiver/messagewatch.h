@@ -31,6 +31,9 @@ public:
     // A gap longer than this (a receiver switched off for an hour) is learnt as this long:
     // the receiver's slowest message (a GSV period of 255 s) is still heard.
     static constexpr qint64 longestPeriodMs = 300000;
+    // How often the kinds are looked at while any arrives: a deadline moves earlier as a
+    // kind shows its period, so it is looked for rather than set once.
+    static constexpr int checkIntervalMs = 250;
 
     explicit MessageWatch(QObject *parent = nullptr);
     ~MessageWatch() override;
@@ -66,7 +69,6 @@ private:
 
     qint64 deadline(const Kind &kind) const;
     void check();
-    void schedule(qint64 now);
 
     std::array<Kind, kindCount> m_kinds;
     QElapsedTimer m_clock;
