@@ -366,9 +366,12 @@ void tst_ShellStart::endOfLinkIsToldAndGreysTheValues()
     if (!serial)
         QTRY_VERIFY_WITH_TIMEOUT(receiver.hasClient(), 5000);
     // The user opens General Information from the Windows menu.
-    QAction *entry = workspace->findChild<QMenu *>(QStringLiteral("menuWindow"))->actions().first();
-    QCOMPARE(entry->text(), QStringLiteral("General Information"));
-    entry->trigger();
+    const QList<QAction *> entries = workspace->findChild<QMenu *>(QStringLiteral("menuWindow"))->actions();
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("General Information"));
+    entries.at(0)->trigger();
+    // And the Track window, whose receiver row shows the same position.
+    QCOMPARE(entries.at(2)->text(), QStringLiteral("Track"));
+    entries.at(2)->trigger();
 
     const QByteArray epoch = nmeaLine("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
         + nmeaLine("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1")
@@ -379,7 +382,8 @@ void tst_ShellStart::endOfLinkIsToldAndGreysTheValues()
     else
         receiver.send(epoch);
     const QStringList fields{"editUTC", "editLatitude", "editLongitude", "editAltitude", "editFixMode",
-                             "editQuality", "editHDOP", "editSpeed"};
+                             "editQuality", "editHDOP", "editSpeed", "editRcvLat", "editRcvLon",
+                             "editRcvAlt", "editDeviationX"};
     auto field = [workspace](const QString &name) { return workspace->findChild<QLineEdit *>(name); };
     for (const QString &name : fields) {
         QVERIFY2(field(name), qPrintable(name));

@@ -3,7 +3,9 @@
 // order, the "Wrong mode" question, and the wait and search after a hardware restart.
 #include <QAction>
 #include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
@@ -15,8 +17,10 @@
 
 #include "binaryconfigurator.h"
 #include "baseinfowidget.h"
+#include "binarypayloads.h"
 #include "calibration.h"
 #include "connectguard.h"
+#include "cornertextgritem.h"
 #include "controller.h"
 #include "framebuilders.h"
 #include "loaderwidget.h"
@@ -24,6 +28,7 @@
 #include "model.h"
 #include "parserproxy.h"
 #include "readerproxy.h"
+#include "screenshot.h"
 #include "settingscontainerwidget.h"
 #include "shellfixture.h"
 
@@ -94,6 +99,8 @@ private slots:
     void hardwareAgainRestartsTheWait();
     void autoConnectionDuringTheWaitRunsOneSearch();
     void hardwareSearchHandshakeComesAfterTheWait();
+    void silentPeerLeavesTheValuesGrey_data();
+    void silentPeerLeavesTheValuesGrey();
 
 private:
     void openSession(InterfaceMode mode);
@@ -472,6 +479,151 @@ void tst_WorkspaceCommands::hardwareSearchHandshakeComesAfterTheWait()
     QCOMPARE(starts, 1);
     QCOMPARE(session->receiver.count(3, 0x00), 1);
     QVERIFY(shell.boxes.isEmpty());
+}
+
+void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey_data()
+{
+    QTest::addColumn<int>("mode");
+    // "stop": the peer goes silent on the open link; "pause": the person presses Ctrl+P
+    // while the peer goes on, then Ctrl+P again, and the peer stops after that; "fix
+    // lost": the peer goes on without a position.
+    QTest::addColumn<QString>("how");
+    QTest::newRow("NMEA peer falls silent") << int(InterfaceNmea) << "stop";
+    QTest::newRow("binary peer falls silent") << int(InterfaceBinary) << "stop";
+    QTest::newRow("NMEA paused with Ctrl+P") << int(InterfaceNmea) << "pause";
+    QTest::newRow("NMEA fix lost") << int(InterfaceNmea) << "fix lost";
+}
+
+void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, how);
+    const bool nmea = mode == InterfaceNmea;
+    openSession(InterfaceMode(mode));
+    // General Information, Track and Course open, as the person opens them.
+    QMenu *windows = workspace->findChild<QMenu *>(QStringLiteral("menuWindow"));
+    for (QAction *entry : windows->actions()) {
+        if (entry->text() == QLatin1String("General Information") || entry->text() == QLatin1String("Track")
+            || entry->text() == QLatin1String("Course"))
+            entry->trigger();
+    }
+    auto window = [this](const char *className) {
+        for (QWidget *child : workspace->findChildren<QWidget *>()) {
+            if (QLatin1String(child->metaObject()->className()) == QLatin1String(className))
+                return child;
+        }
+        return static_cast<QWidget *>(nullptr);
+    };
+    QWidget *info = window("BaseInfoWidget");
+    QWidget *track = window("TrackWidget");
+    QWidget *course = window("AxesWidget");
+    QVERIFY(info && track && course);
+    auto field = [](QWidget *in, const char *name) { return in->findChild<QLineEdit *>(QLatin1String(name)); };
+    QList<QLineEdit *> fields;
+    for (const char *name : {"editUTC", "editLatitude", "editLongitude", "editAltitude", "editHDOP", "editSpeed"})
+        fields << field(info, name);
+    if (nmea) {
+        for (const char *name : {"editPDOP", "editVDOP", "editCourse"})
+            fields << field(info, name);
+        for (const char *name : {"editRcvLat", "editRcvLon", "editRcvAlt", "editDeviationX"})
+            fields << field(track, name);
+    }
+    QVERIFY(!fields.contains(nullptr));
+    CornerTextGrItem *roll = nullptr;
+    for (QGraphicsItem *item : course->findChild<QGraphicsView *>(QStringLiteral("graphicsRoll"))->items()) {
+        if (auto *text = dynamic_cast<CornerTextGrItem *>(item))
+            roll = text;
+    }
+    QVERIFY(roll);
+    auto shown = [&] {
+        QStringList texts;
+        for (QLineEdit *edit : fields)
+            texts << edit->text();
+        return texts;
+    };
+    // The look of every field: black while what it shows arrives, grey once it stopped.
+    auto looks = [&](bool current) {
+        for (QLineEdit *edit : fields) {
+            if (edit->styleSheet() != (current ? QLatin1String("color: black") : QLatin1String("color: gray")))
+                return QStringLiteral("%1 is %2").arg(edit->objectName(), edit->styleSheet());
+        }
+        if (roll->opacity() != (current ? 1.0 : 0.5))
+            return QStringLiteral("Course roll at opacity %1").arg(roll->opacity());
+        return QString();
+    };
+
+    // A receiver at 5 epochs a second.
+    const double slave[3] = {1, 2, 3};
+    const double master[3] = {4, 5, 6};
+    const QByteArray epoch = nmea
+        ? nmeaLine("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+            + nmeaLine("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1")
+            + nmeaLine("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W,A")
+            + nmeaLine("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A")
+            + nmeaLine("GPZDA,123519.00,23,03,1994,00,00") + nmeaLine("GPHDG,1.0,45.5,2.5,3.5,0,0.0,4")
+        : binaryFrame(1, 16, rtimeRdatePayload(0, 2025, 12, 31, 45296.5, 3))
+            + binaryFrame(1, 21, rsolAtrPayload(AtrFields())) + binaryFrame(1, 24, rsolFullPayload(FullFields()))
+            + binaryFrame(1, 28, yprDegPayload(0, 4, 3, 0, 0, 1.5, 2.5, 3.5, 100))
+            + binaryFrame(1, 29, hvectPayload(0, 4, 3, 0, 25, slave, master, 100));
+    const QByteArray noFix = nmeaLine("GPGGA,123520,,,,,0,00,,,M,,M,,")
+        + nmeaLine("GPZDA,123520.00,23,03,1994,00,00");
+    QByteArray sending = epoch;
+    QTimer peer;
+    connect(&peer, &QTimer::timeout, this, [&] { session->receiver.send(sending); });
+    peer.start(200);
+    QElapsedTimer clock;
+    clock.start();
+    auto serveFor = [&](qint64 ms) {
+        const qint64 until = clock.elapsed() + ms;
+        while (clock.elapsed() < until)
+            QTest::qWait(20);
+    };
+    // Past the time the streams need to show their period.
+    serveFor(6000);
+    QCOMPARE(looks(true), QString());
+    const QStringList before = shown();
+
+    if (how == QLatin1String("fix lost")) {
+        sending = noFix;
+        QTRY_COMPARE_WITH_TIMEOUT(field(info, "editLatitude")->styleSheet(), QStringLiteral("color: gray"), 1000);
+        for (const char *name : {"editRcvLat", "editRcvLon", "editRcvAlt", "editDeviationX"})
+            QTRY_COMPARE_WITH_TIMEOUT(field(track, name)->styleSheet(), QStringLiteral("color: gray"), 1000);
+        QCOMPARE(field(track, "editRcvLat")->text(), before.at(fields.indexOf(field(track, "editRcvLat"))));
+        QCOMPARE(field(info, "editUTC")->styleSheet(), QStringLiteral("color: black"));
+        saveScreenshot(track, QStringLiteral("track_fix_lost.png"));
+        return;
+    }
+    if (how == QLatin1String("pause")) {
+        QTest::keyClick(workspace, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(action("actionContinue")->isVisible());
+        // Frozen: the values stay as they were, text and look, while nothing is taken.
+        for (int seconds : {3, 7}) {
+            serveFor(seconds * 1000);
+            QCOMPARE(looks(true), QString());
+            QCOMPARE(shown(), before);
+        }
+        QTest::keyClick(workspace, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(action("actionPause")->isVisible());
+        serveFor(3000);
+        QCOMPARE(looks(true), QString());
+    }
+    peer.stop();
+    const QString prefix = nmea ? QStringLiteral("nmea") : QStringLiteral("binary");
+    serveFor(3000);
+    QCOMPARE(looks(false), QString());
+    serveFor(7000);
+    QCOMPARE(looks(false), QString());
+    QCOMPARE(shown(), before);
+    if (how == QLatin1String("stop")) {
+        saveScreenshot(info, prefix + QStringLiteral("_silent_10s_general_information.png"));
+        saveScreenshot(course, prefix + QStringLiteral("_silent_10s_course.png"));
+        if (nmea)
+            saveScreenshot(track, prefix + QStringLiteral("_silent_10s_track.png"));
+    }
+    // The peer speaks again: everything it gives is current once more.
+    sending = epoch;
+    peer.start(200);
+    QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);
 }
 
 QTEST_MAIN(tst_WorkspaceCommands)
