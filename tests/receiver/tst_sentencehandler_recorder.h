@@ -6,10 +6,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include "framebuilders.h"
 #include "geocoordinate.h"
 #include "iparser.h"
 #include "navtypes.h"
+#include "parserproxy.h"
 #include "satellitetypes.h"
+#include "sentencehandler.h"
 
 // Text forms used in the expected event lines.
 QString text(const GeoCoordinate &coordinate);
@@ -80,4 +83,25 @@ public slots:
 
 private:
     void add(const char *name, const QString &text = QString());
+};
+
+// One receive road: parser proxy, handler and the recorder listening to the handler.
+struct Road
+{
+    explicit Road(InterfaceMode mode)
+    {
+        handler.setParser(&proxy);
+        recorder.listenTo(&handler);
+        proxy.setInterfaceMode(mode);
+    }
+
+    void feedLines(const QList<QByteArray> &bodies)
+    {
+        for (const QByteArray &body : bodies)
+            proxy.parse(nmeaLine(body));
+    }
+
+    ParserProxy proxy{nullptr};
+    SentenceHandler handler{nullptr};
+    SignalRecorder recorder;
 };
