@@ -101,6 +101,10 @@ NMEALogWidget::NMEALogWidget(QWidget *parent)
     QScrollBar *bar = ui->editHexFlow->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this,
             [this, bar](int value) { hexFollowing = value >= bar->maximum(); });
+    // A key, the wheel or a drag on the bar: the position it is moving to, before the
+    // value follows.
+    connect(bar, &QScrollBar::actionTriggered, this,
+            [this, bar](int) { hexFollowing = bar->sliderPosition() >= bar->maximum(); });
     connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
         if (hexFollowing)
             bar->setValue(maximum);

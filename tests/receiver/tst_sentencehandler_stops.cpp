@@ -150,7 +150,6 @@ void checkStoppedMessages(QObject *context)
     qint64 lastTick = 0;
     QElapsedTimer clock;
     clock.start();
-    bool heldNow = false;
     QTimer peer;
     peer.setTimerType(Qt::PreciseTimer);
     auto tick = [&] {
@@ -172,13 +171,6 @@ void checkStoppedMessages(QObject *context)
                 roads[i]->proxy.parse(stream.bytes);
             }
         }
-        if (!heldNow && now >= releaseAt) {
-            heldNow = true;
-            for (int i = 0; i < scenarios.size(); ++i) {
-                if (scenarios[i].held)
-                    roads[i]->handler.pauseWatch(false);
-            }
-        }
     };
     QObject::connect(&peer, &QTimer::timeout, context, tick);
     peer.start(100);
@@ -193,10 +185,11 @@ void checkStoppedMessages(QObject *context)
         }
         return QStringLiteral("<none since the stop>");
     };
+    bool released = false;
     auto verify = [&](const char *when, bool greyNow) {
         for (int i = 0; i < scenarios.size(); ++i) {
             const StopScenario &scenario = scenarios[i];
-            const bool expectGrey = greyNow && !(scenario.held && clock.elapsed() < releaseAt);
+            const bool expectGrey = greyNow && !(scenario.held && !released);
             for (const QString &name : scenario.grey) {
                 const QString last = lastAfterStop(i, name);
                 QVERIFY2(notValid(last) == expectGrey,
@@ -226,6 +219,11 @@ void checkStoppedMessages(QObject *context)
     if (QTest::currentTestFailed())
         return;
     // Released, the paused road's stream is timed again from then and found stopped.
+    for (int i = 0; i < scenarios.size(); ++i) {
+        if (scenarios[i].held)
+            roads[i]->handler.pauseWatch(false);
+    }
+    released = true;
     serveUntil(clock, releaseAt + 3000);
     verify("3 s after Continue", true);
     if (QTest::currentTestFailed())

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
@@ -321,16 +322,15 @@ void TestNMEALogWidget::hexFlowFollowsTheNewestBytesFromItsBottom()
         sent = 0;
     }
     sendLines(firstBytes, 'A');
-    QTRY_COMPARE(shownHexLine(true), hexFlow()->document()->lastBlock().text());
+    // The counter runs ahead of the view, which is filled after the pass that brought them.
+    const QString lastOfFirst = QString::fromLatin1(QByteArray(1024, char('A' + (firstBytes / 1024 - 1) % 26)).toHex());
+    QTRY_COMPARE(hexFlow()->document()->lastBlock().text(), lastOfFirst);
+    QTRY_COMPARE(shownHexLine(true), lastOfFirst);
 
     QString keptTop;
     if (scrollUp) {
-        // The person turns the mouse wheel up a few notches, to read.
-        QWidget *viewport = hexFlow()->viewport();
-        const QPoint at = viewport->rect().center();
-        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 3 * 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(viewport, &wheel);
+        // The person pages up the view's scroll bar with the key, to read.
+        QTest::keyClick(hexFlow()->verticalScrollBar(), Qt::Key_PageUp);
         keptTop = shownHexLine(false);
         QVERIFY(shownHexLine(true) != hexFlow()->document()->lastBlock().text());
     }
@@ -339,7 +339,7 @@ void TestNMEALogWidget::hexFlowFollowsTheNewestBytesFromItsBottom()
         const QString newest = QString::fromLatin1(QByteArray(1024, char('a' + i)).toHex());
         QTRY_COMPARE(hexFlow()->document()->lastBlock().text(), newest);
         if (scrollUp) {
-            QCOMPARE(shownHexLine(false), keptTop);
+                QCOMPARE(shownHexLine(false), keptTop);
             QVERIFY(shownHexLine(true) != newest);
         } else {
             QTRY_COMPARE(shownHexLine(true), newest);
