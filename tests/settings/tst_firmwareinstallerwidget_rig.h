@@ -171,6 +171,14 @@ protected:
         session->table.clearRecord();
     }
 
+    // A user-mode write of a three-page image to its end on a 6.60 receiver, as sub-ids:
+    // three pages written, read back, the mark committed, the end announced; then the
+    // page reads the receiver again, the build record last once the versions have come.
+    static QList<int> userWriteToTheEnd()
+    {
+        return {0x88, 0x84, 0x85, 0x85, 0x85, 0x05, 0x05, 0x05, 0x86, 0x88, 0x06, 0x00, 0x07};
+    }
+
     // The sub-ids of the commands that arrived, in order.
     QList<int> subIds() const
     {

@@ -47,9 +47,7 @@ void TestFirmwareWriting::userWriteOnANewReceiverRunsToTheEnd()
     QCOMPARE(boxes.first().text, QString("Firmware writing is successfully completed."));
     QVERIFY(boxes.first().progressHidden);
     QCOMPARE(highestProgress, 100);
-    // Three pages written, read back, the mark committed, the end announced; then the
-    // page reads the receiver again, the last getter once the versions have come.
-    QTRY_COMPARE_WITH_TIMEOUT(subIds(), QList<int>({0x88, 0x84, 0x85, 0x85, 0x85, 0x05, 0x05, 0x05, 0x86, 0x88, 0x06, 0x00, 0x07}), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(subIds(), userWriteToTheEnd(), 15000);
     QVERIFY(session->settle());
     QCOMPARE(subIds().size(), 13);
 
@@ -181,9 +179,14 @@ void TestFirmwareWriting::writeReadsTheHeaderOfTheFileNamedNow()
     QTRY_COMPARE(boxes.size(), 1);
     QCOMPARE(session->table.frames().value(0), commandFrame(6, 0x88, hex("01010203")));
     QCOMPARE(future(), QStringList({"01-02-03-04-05", "2024.01.15", "0001a2ff-XXXXXXXX-3"}));
+    // The box comes before the page reads the receiver again, and the build record is
+    // asked for only once the versions are in: the installation is over with that last
+    // request, not at the box.
+    QTRY_COMPARE_WITH_TIMEOUT(subIds(), userWriteToTheEnd(), 15000);
+    QVERIFY(session->settle());
+    QCOMPARE(subIds().size(), 13);
 
     // A file changed after it was loaded: the new header goes out.
-    QVERIFY(session->settle());
     session->table.clearRecord();
     const QString path = writeImage("changed.bin", newStyleImage());
     choose(path);
@@ -273,7 +276,7 @@ void TestFirmwareWriting::saveRefreshAndLoadMarkWaitForTheWrite()
     QTRY_COMPARE(boxes.size(), 1);
     QCOMPARE(boxes.first().title, QString("Writing completed"));
     // Only the installer's commands, then the read-back after the write.
-    QTRY_COMPARE_WITH_TIMEOUT(subIds(), QList<int>({0x88, 0x84, 0x85, 0x85, 0x85, 0x05, 0x05, 0x05, 0x86, 0x88, 0x06, 0x00, 0x07}), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(subIds(), userWriteToTheEnd(), 15000);
     QVERIFY(session->settle());
     QCOMPARE(subIds().size(), 13);
     QCOMPARE(flash->content(), image);

@@ -37,7 +37,7 @@ bool PageSession::settle(int timeoutMs)
     deadline.setSingleShot(true);
     connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     deadline.start(timeoutMs);
-    for (;;) {
+    for (int round = 1;; ++round) {
         const int before = table.total();
         const int expected = markersDone + 1;
         // The engine writes the marker only after every request queued before it is
@@ -47,7 +47,14 @@ bool PageSession::settle(int timeoutMs)
             loop.exec();
         if (markersDone < expected)
             return false;
-        if (table.total() == before)
+        // A request already on the wire when settle() began may have been taken by the
+        // receiver before the count above, and answered only after the marker was
+        // queued: what its answer asks for next (the page's build record after the
+        // versions, say) waits behind the marker and leaves only once the marker is
+        // acknowledged. So the first round proves nothing. A later round began with
+        // nothing in flight but what the previous marker held back, which the receiver
+        // takes within that round; when it takes nothing, nothing is left.
+        if (round > 1 && table.total() == before)
             return true;
     }
 }

@@ -16,11 +16,13 @@ public:
 
     // Returns once every request queued so far, and every request queued in answer to
     // their outcomes, has been sent and answered (or has timed out): a marker request
-    // goes through the engine's queue behind them, again and again until a round
-    // brings no other command. So a test can check that nothing more was sent without
-    // sleeping. False when the marker did not come through within timeoutMs. The
-    // markers take entries of ScriptedReceiver::answerNext() like any command: settle
-    // once those are used up.
+    // goes through the engine's queue behind them, again and again until a round after
+    // the first brings no other command. So a test can check that nothing more was sent
+    // without sleeping. It knows only the engine's queue: a request a page sends from
+    // a timer is waited for by what the page shows or sends last.
+    // False when the marker did not come through within timeoutMs. The markers take
+    // entries of ScriptedReceiver::answerNext() like any command: settle once those are
+    // used up.
     bool settle(int timeoutMs = 30000);
 
     SettingsTableReceiver table;
