@@ -1,0 +1,192 @@
+// The first bytes of a session as the Message Log's hex view shows them: a serial port
+// that held data as it opened, the bytes after Clear windows, and a view the person
+// scrolled up to read.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "connectionwidget.h"
+#include "framebuilders.h"
+#include "ptypair.h"
+#include "scriptedreceiver.h"
+#include "tst_shellstart_fixture.h"
+
+QAction *tst_ShellStart::messageLogEntry(DisplayContainerWidget *workspace)
+{
+    for (QAction *entry : workspace->findChild<QMenu *>(QStringLiteral("menuWindow"))->actions()) {
+        if (entry->text() == QLatin1String("Message Log"))
+            return entry;
+    }
+    return nullptr;
+}
+
+QMdiSubWindow *tst_ShellStart::frameOf(QWidget *window)
+{
+    for (QWidget *up = window; up; up = up->parentWidget()) {
+        if (QMdiSubWindow *frame = qobject_cast<QMdiSubWindow *>(up))
+            return frame;
+    }
+    return nullptr;
+}
+
+QMdiSubWindow *tst_ShellStart::openMessageLog(ScriptedReceiver &receiver)
+{
+    chooseSocket(QStringLiteral("NMEA"), receiver.port());
+    window->show();
+    widget<QPushButton>("btnConnect")->click();
+    if (!QTest::qWaitFor([] { return workspaces().size() == 1; }, 5000)
+        || !QTest::qWaitFor([&receiver] { return receiver.hasClient(); }, 5000))
+        return nullptr;
+    DisplayContainerWidget *workspace = workspaces().first();
+    QAction *entry = messageLogEntry(workspace);
+    if (!entry)
+        return nullptr;
+    entry->trigger();
+    QPlainTextEdit *hex = workspace->findChild<QPlainTextEdit *>(QStringLiteral("editHexFlow"));
+    return hex && hex->isVisible() ? frameOf(hex) : nullptr;
+}
+
+void tst_ShellStart::sizeForTheBarToTakeALine(QMdiSubWindow *frame)
+{
+    // Whole hex lines are what the view scrolls by. Made as tall as some whole lines and
+    // the bar (the least such height it can have), it shows those lines until the bar
+    // comes, and then no longer all of them.
+    QPlainTextEdit *hex = frame->findChild<QPlainTextEdit *>(QStringLiteral("editHexFlow"));
+    QVERIFY(!hex->horizontalScrollBar()->isVisible());
+    const int line = hex->fontMetrics().height();
+    const int bar = hex->horizontalScrollBar()->sizeHint().height();
+    const int lines = (hex->viewport()->height() - bar + line - 1) / line;
+    const int wanted = lines * line + bar;
+    // The person drags the frame's lower edge; the messages above take most of what it gains.
+    for (int height = frame->height(); hex->viewport()->height() < wanted && height < 4000; ++height)
+        frame->resize(frame->width(), height);
+    QCOMPARE(hex->viewport()->height(), wanted);
+}
+
+void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::newRow("a serial port holding 4 KB as it opens") << "serial";
+    QTest::newRow("4 KB after Clear windows") << "clear";
+    QTest::newRow("scrolled up by the person") << "scroll up";
+}
+
+void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom()
+{
+    // The first bytes the Message Log gets are more hex lines than it shows, and the
+    // horizontal scroll bar comes with them and takes a line's room: the view still
+    // follows the newest bytes, unless the person has scrolled it up to read.
+    QFETCH(QString, start);
+    const bool serial = start == QLatin1String("serial");
+    QByteArray first;
+    for (int i = 0; first.size() < 4096; ++i)
+        first += nmeaLine(QStringLiteral("GPGGA,1235%1.00,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+                              .arg(i % 60, 2, 10, QLatin1Char('0')).toLatin1());
+    ScriptedReceiver receiver;
+    QVERIFY(receiver.listen());
+    QMdiSubWindow *frame = openMessageLog(receiver);
+    QVERIFY(frame);
+    sizeForTheBarToTakeALine(frame);
+    if (QTest::currentTestFailed())
+        return;
+    PtyPair pty;
+    if (serial) {
+        // The next session is on a serial line that already holds the bytes as the port
+        // opens; the person opens the Message Log, at the height it had, once connected.
+        const int height = frame->height();
+        QAction *entry = messageLogEntry(workspaces().first());
+        entry->trigger();
+        QVERIFY(!frame->isVisible());
+        workspaces().first()->findChild<QAction *>(QStringLiteral("actionDisconnect"))->trigger();
+        processDeferredDeletes();
+        QVERIFY(pty.isValid());
+        QVERIFY(pty.write(first));
+        // Choosing the serial line lists the ports anew; the pty is the one offered.
+        widget<QRadioButton>("rBtnSerialPort")->click();
+        window->findChild<ConnectionWidget *>(QStringLiteral("connectionWidget"))
+            ->setSerialPortNames({pty.devicePath()});
+        QComboBox *protocols = widget<QComboBox>("comBoxProtocol");
+        protocols->setCurrentIndex(protocols->findText(QStringLiteral("NMEA")));
+        widget<QPushButton>("btnConnect")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(workspaces().size(), 1, 5000);
+        entry = messageLogEntry(workspaces().first());
+        QVERIFY(entry && !entry->isChecked());
+        frame = frameOf(workspaces().first()->findChild<QPlainTextEdit *>(QStringLiteral("editHexFlow")));
+        frame->resize(frame->width(), height);
+        entry->trigger();
+        QVERIFY(frame->isVisible());
+    }
+    DisplayContainerWidget *workspace = workspaces().first();
+    QPlainTextEdit *hex = workspace->findChild<QPlainTextEdit *>(QStringLiteral("editHexFlow"));
+    QLineEdit *counter = workspace->findChild<QLineEdit *>(QStringLiteral("editByteCounter"));
+    auto send = [&](const QByteArray &bytes) {
+        if (serial)
+            QVERIFY(pty.write(bytes));
+        else
+            receiver.send(bytes);
+    };
+    qint64 sent = 0;
+    if (start == QLatin1String("clear")) {
+        // A session that ran for a while, then Settings > Clear windows.
+        send(first + first + first);
+        sent = 3 * first.size();
+        QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QString::number(sent), 5000);
+        QAction *clear = workspace->findChild<QAction *>(QStringLiteral("actionClearWindows"));
+        QVERIFY(workspace->findChild<QMenu *>(QStringLiteral("menuSettings"))->actions().contains(clear));
+        clear->trigger();
+        QCOMPARE(hex->toPlainText(), QString());
+        sent = 0;
+    }
+    if (!serial)
+        send(first);
+    sent += first.size();
+    QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QString::number(sent), 5000);
+    // The bar has come, and with it the view's last change of size.
+    QTRY_VERIFY_WITH_TIMEOUT(hex->horizontalScrollBar()->isVisible(), 5000);
+
+    // The hex line shown at the top or at the bottom of the view; below the last line
+    // the view shows that line's end.
+    auto shownLine = [hex](bool bottom) {
+        const int y = bottom ? hex->viewport()->height() - hex->fontMetrics().height() / 2 : 1;
+        return hex->cursorForPosition(QPoint(2, y)).block();
+    };
+    QString keptTop;
+    if (start == QLatin1String("scroll up")) {
+        // The person turns the mouse wheel up a notch over the view, to read.
+        QWidget *viewport = hex->viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        keptTop = shownLine(false).text();
+        QVERIFY(shownLine(true) != hex->document()->lastBlock());
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray line =
+            nmeaLine(QStringLiteral("GPZDA,1236%1.00,23,03,1994,00,00").arg(i, 2, 10, QLatin1Char('0')).toLatin1());
+        const QString newest = QString::fromLatin1(line.toHex());
+        send(line);
+        sent += line.size();
+        QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QString::number(sent), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(hex->document()->lastBlock().text(), newest, 5000);
+        auto where = [&] {
+            return QStringLiteral("line %1 of %2 shown at the bottom")
+                .arg(shownLine(true).blockNumber() + 1)
+                .arg(hex->document()->blockCount());
+        };
+        if (keptTop.isEmpty()) {
+            QTRY_VERIFY2_WITH_TIMEOUT(shownLine(true).text() == newest, qPrintable(where()), 2000);
+        } else {
+            QVERIFY2(shownLine(true).text() != newest, qPrintable(where()));
+            QVERIFY(shownLine(false).text() == keptTop);
+        }
+    }
+}
