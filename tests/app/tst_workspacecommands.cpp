@@ -568,11 +568,20 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
     const QByteArray noFix = nmeaLine("GPGGA,123520,,,,,0,00,,,M,,M,,")
         + nmeaLine("GPZDA,123520.00,23,03,1994,00,00");
     QByteArray sending = epoch;
-    QTimer peer;
-    connect(&peer, &QTimer::timeout, this, [&] { session->receiver.send(sending); });
-    peer.start(200);
     QElapsedTimer clock;
     clock.start();
+    // The longest the peer itself went between two epochs: a busy machine makes the
+    // program learn a longer period, and it may then wait three of those, not 2 s.
+    qint64 lastSent = 0;
+    qint64 longestGap = 0;
+    QTimer peer;
+    connect(&peer, &QTimer::timeout, this, [&] {
+        longestGap = qMax(longestGap, clock.elapsed() - lastSent);
+        lastSent = clock.elapsed();
+        session->receiver.send(sending);
+    });
+    peer.start(200);
+    auto greyBy = [&] { return qMax<qint64>(3000, 3 * longestGap + 500); };
     auto serveFor = [&](qint64 ms) {
         const qint64 until = clock.elapsed() + ms;
         while (clock.elapsed() < until)
@@ -580,14 +589,14 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
     };
     // Past the time the streams need to show their period.
     serveFor(6000);
-    QCOMPARE(looks(true), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);
     const QStringList before = shown();
 
     if (how == QLatin1String("fix lost")) {
         sending = noFix;
-        QTRY_COMPARE_WITH_TIMEOUT(field(info, "editLatitude")->styleSheet(), QStringLiteral("color: gray"), 1000);
+        QTRY_COMPARE_WITH_TIMEOUT(field(info, "editLatitude")->styleSheet(), QStringLiteral("color: gray"), 2000);
         for (const char *name : {"editRcvLat", "editRcvLon", "editRcvAlt", "editDeviationX"})
-            QTRY_COMPARE_WITH_TIMEOUT(field(track, name)->styleSheet(), QStringLiteral("color: gray"), 1000);
+            QTRY_COMPARE_WITH_TIMEOUT(field(track, name)->styleSheet(), QStringLiteral("color: gray"), 2000);
         QCOMPARE(field(track, "editRcvLat")->text(), before.at(fields.indexOf(field(track, "editRcvLat"))));
         QCOMPARE(field(info, "editUTC")->styleSheet(), QStringLiteral("color: black"));
         saveScreenshot(track, QStringLiteral("track_fix_lost.png"));
@@ -605,13 +614,13 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
         QTest::keyClick(workspace, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(action("actionPause")->isVisible());
         serveFor(3000);
-        QCOMPARE(looks(true), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);
     }
     peer.stop();
     const QString prefix = nmea ? QStringLiteral("nmea") : QStringLiteral("binary");
-    serveFor(3000);
+    serveFor(greyBy());
     QCOMPARE(looks(false), QString());
-    serveFor(7000);
+    serveFor(qMax<qint64>(10000 - greyBy(), 0));
     QCOMPARE(looks(false), QString());
     QCOMPARE(shown(), before);
     if (how == QLatin1String("stop")) {

@@ -137,7 +137,6 @@ void checkStoppedMessages(QObject *context)
     };
     // Past the time a stream needs to show its period, then 3 s and 10 s after the stop.
     const qint64 stopAt = 6000;
-    const qint64 releaseAt = stopAt + 10000;
 
     std::vector<std::unique_ptr<Road>> roads;
     for (const StopScenario &scenario : scenarios)
@@ -210,11 +209,14 @@ void checkStoppedMessages(QObject *context)
     verify("before the stop", false);
     if (QTest::currentTestFailed())
         return;
-    serveUntil(clock, stopAt + 3000);
+    // 3 s after the stop; later only if this machine made the peer's own gaps so long that
+    // three of them, the most the program waits, pass 2 s.
+    auto greyBy = [&] { return qMax<qint64>(3000, 3 * (longestFeedGap + 200) + 500); };
+    serveUntil(clock, stopAt + greyBy());
     verify("3 s after the stop", true);
     if (QTest::currentTestFailed())
         return;
-    serveUntil(clock, stopAt + 10000 - 100);
+    serveUntil(clock, stopAt + qMax<qint64>(10000 - 100, greyBy()));
     verify("10 s after the stop", true);
     if (QTest::currentTestFailed())
         return;
@@ -224,7 +226,7 @@ void checkStoppedMessages(QObject *context)
             roads[i]->handler.pauseWatch(false);
     }
     released = true;
-    serveUntil(clock, releaseAt + 3000);
+    serveUntil(clock, clock.elapsed() + greyBy());
     verify("3 s after Continue", true);
     if (QTest::currentTestFailed())
         return;
