@@ -82,6 +82,13 @@ void tst_ShellStart::chooseSocket(const QString &protocol, quint16 port, const Q
     protocols->setCurrentIndex(protocols->findText(protocol));
 }
 
+void tst_ShellStart::chooseSerial(const QString &device, const QString &protocol)
+{
+    window->findChild<ConnectionWidget *>(QStringLiteral("connectionWidget"))->setSerialPortNames({device});
+    QComboBox *protocols = widget<QComboBox>("comBoxProtocol");
+    protocols->setCurrentIndex(protocols->findText(protocol));
+}
+
 QString tst_ShellStart::translatorFile(bool qts)
 {
     // The program's catalogue comes from the resources, Qt's from the system.
@@ -316,10 +323,7 @@ void tst_ShellStart::endOfLinkIsToldAndGreysTheValues()
     PtyPair pty;
     if (serial) {
         QVERIFY(pty.isValid());
-        window->findChild<ConnectionWidget *>(QStringLiteral("connectionWidget"))
-            ->setSerialPortNames({pty.devicePath()});
-        QComboBox *protocols = widget<QComboBox>("comBoxProtocol");
-        protocols->setCurrentIndex(protocols->findText(QStringLiteral("NMEA")));
+        chooseSerial(pty.devicePath(), QStringLiteral("NMEA"));
     } else {
         QVERIFY(receiver.listen());
         chooseSocket(QStringLiteral("NMEA"), receiver.port());

@@ -55,6 +55,8 @@ private:
     ReceiverConnectionWidget *screen() { return window->findChild<ReceiverConnectionWidget *>(); }
     Controller *currentController();
     void chooseSocket(const QString &protocol, quint16 port, const QString &host = QStringLiteral("127.0.0.1"));
+    // The serial line offered as the one port, with the protocol chosen.
+    void chooseSerial(const QString &device, const QString &protocol);
     // The Message Log's entry in the Windows menu, and the frame a window lies in.
     static QAction *messageLogEntry(DisplayContainerWidget *workspace);
     static QMdiSubWindow *frameOf(QWidget *window);

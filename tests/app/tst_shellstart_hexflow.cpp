@@ -2,7 +2,6 @@
 // that held data as it opened, the bytes after Clear windows, and a view the person
 // scrolled up to read.
 #include <QAction>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -13,7 +12,6 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include "connectionwidget.h"
 #include "framebuilders.h"
 #include "ptypair.h"
 #include "scriptedreceiver.h"
@@ -76,7 +74,8 @@ void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom_data()
     QTest::addColumn<QString>("start");
     QTest::newRow("a serial port holding 4 KB as it opens") << "serial";
     QTest::newRow("4 KB after Clear windows") << "clear";
-    QTest::newRow("scrolled up by the person") << "scroll up";
+    QTest::newRow("scrolled up with the wheel") << "wheel";
+    QTest::newRow("paged up with the key on its bar") << "page up";
 }
 
 void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom()
@@ -111,10 +110,7 @@ void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom()
         QVERIFY(pty.write(first));
         // Choosing the serial line lists the ports anew; the pty is the one offered.
         widget<QRadioButton>("rBtnSerialPort")->click();
-        window->findChild<ConnectionWidget *>(QStringLiteral("connectionWidget"))
-            ->setSerialPortNames({pty.devicePath()});
-        QComboBox *protocols = widget<QComboBox>("comBoxProtocol");
-        protocols->setCurrentIndex(protocols->findText(QStringLiteral("NMEA")));
+        chooseSerial(pty.devicePath(), QStringLiteral("NMEA"));
         widget<QPushButton>("btnConnect")->click();
         QTRY_COMPARE_WITH_TIMEOUT(workspaces().size(), 1, 5000);
         entry = messageLogEntry(workspaces().first());
@@ -159,13 +155,19 @@ void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom()
         return hex->cursorForPosition(QPoint(2, y)).block();
     };
     QString keptTop;
-    if (start == QLatin1String("scroll up")) {
+    const bool scrolledUp = start == QLatin1String("page up") || start == QLatin1String("wheel");
+    if (start == QLatin1String("page up")) {
+        // The person pages the view up with the key on its scroll bar, to read.
+        QTest::keyClick(hex->verticalScrollBar(), Qt::Key_PageUp);
+    } else if (start == QLatin1String("wheel")) {
         // The person turns the mouse wheel up a notch over the view, to read.
         QWidget *viewport = hex->viewport();
         const QPoint at = viewport->rect().center();
         QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
+    }
+    if (scrolledUp) {
         keptTop = shownLine(false).text();
         QVERIFY(shownLine(true) != hex->document()->lastBlock());
     }

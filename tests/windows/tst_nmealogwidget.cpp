@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QToolButton>
@@ -64,8 +63,6 @@ private slots:
     void viewsKeepTheLast2000Lines();
     void aLongChunkIsShownInLinesOfAtMost1024Bytes();
     void aBurstShowsItsNewestBytesWithoutHoldingTheWindow();
-    void hexFlowFollowsTheNewestBytesFromItsBottom_data();
-    void hexFlowFollowsTheNewestBytesFromItsBottom();
     void writingStoresExactlyTheChunksBetweenStartAndStop();
     void anEmptyNameCannotBeOpened();
     void aFullDeviceEndsWritingWithABox();
@@ -90,13 +87,6 @@ private:
         startButton()->click();
     }
     ParserProxy *parser() { return session->controller->parser(); }
-    // The hex line at the top and at the bottom of what the view shows.
-    QString shownHexLine(bool bottom)
-    {
-        QWidget *viewport = hexFlow()->viewport();
-        const int y = bottom ? viewport->height() - hexFlow()->fontMetrics().height() / 2 : 1;
-        return hexFlow()->cursorForPosition(QPoint(2, y)).block().text();
-    }
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ReceiverSession> session;
@@ -282,69 +272,6 @@ void TestNMEALogWidget::aBurstShowsItsNewestBytesWithoutHoldingTheWindow()
     QCOMPARE(hexFlow()->document()->blockCount(), 64);
     QCOMPARE(hexFlow()->document()->lastBlock().text(), QString::fromLatin1(burst.right(1024).toHex()));
     QCOMPARE(hexFlow()->toPlainText().remove(QLatin1Char('\n')), QString::fromLatin1(burst.right(65536).toHex()));
-}
-
-void TestNMEALogWidget::hexFlowFollowsTheNewestBytesFromItsBottom_data()
-{
-    QTest::addColumn<int>("firstBytes");
-    QTest::addColumn<bool>("clearFirst");
-    QTest::addColumn<bool>("scrollUp");
-    // Bytes waiting when the link opens come as one read of many chunks, each a line or
-    // more: the first flush already holds more lines than the view shows.
-    QTest::newRow("a 4 KB first chunk") << 4096 << false << false;
-    QTest::newRow("40 KB waiting when the link opens") << 40960 << false << false;
-    QTest::newRow("after Clear windows") << 40960 << true << false;
-    QTest::newRow("scrolled up by the person") << 40960 << false << true;
-}
-
-void TestNMEALogWidget::hexFlowFollowsTheNewestBytesFromItsBottom()
-{
-    QFETCH(int, firstBytes);
-    QFETCH(bool, clearFirst);
-    QFETCH(bool, scrollUp);
-    QVERIFY(session->open(InterfaceNmea));
-    window->resize(539, 482);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    qint64 sent = 0;
-    // Every byte distinct from its neighbours' lines: 1024 bytes of one letter a line.
-    auto sendLines = [&](int bytes, char first) {
-        QByteArray data;
-        for (int i = 0; i < bytes; ++i)
-            data.append(char(first + (i / 1024) % 26));
-        session->send(data);
-        sent += bytes;
-        QTRY_COMPARE(counter()->text(), QString::number(double(sent)));
-    };
-    if (clearFirst) {
-        sendLines(40960, 'a');
-        window->clearWindow();
-        sent = 0;
-    }
-    sendLines(firstBytes, 'A');
-    // The counter runs ahead of the view, which is filled after the pass that brought them.
-    const QString lastOfFirst = QString::fromLatin1(QByteArray(1024, char('A' + (firstBytes / 1024 - 1) % 26)).toHex());
-    QTRY_COMPARE(hexFlow()->document()->lastBlock().text(), lastOfFirst);
-    QTRY_COMPARE(shownHexLine(true), lastOfFirst);
-
-    QString keptTop;
-    if (scrollUp) {
-        // The person pages up the view's scroll bar with the key, to read.
-        QTest::keyClick(hexFlow()->verticalScrollBar(), Qt::Key_PageUp);
-        keptTop = shownHexLine(false);
-        QVERIFY(shownHexLine(true) != hexFlow()->document()->lastBlock().text());
-    }
-    for (int i = 0; i < 3; ++i) {
-        sendLines(1024, char('a' + i));
-        const QString newest = QString::fromLatin1(QByteArray(1024, char('a' + i)).toHex());
-        QTRY_COMPARE(hexFlow()->document()->lastBlock().text(), newest);
-        if (scrollUp) {
-                QCOMPARE(shownHexLine(false), keptTop);
-            QVERIFY(shownHexLine(true) != newest);
-        } else {
-            QTRY_COMPARE(shownHexLine(true), newest);
-        }
-    }
 }
 
 void TestNMEALogWidget::writingStoresExactlyTheChunksBetweenStartAndStop()
