@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "binaryframe.h"
+#include "messagewatch.h"
 
 namespace {
 

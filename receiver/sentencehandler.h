@@ -15,10 +15,11 @@
 #include "binaryrecords.h"
 #include "geocoordinate.h"
 #include "iparser.h"
-#include "messagewatch.h"
 #include "navtypes.h"
 #include "nmeasentences.h"
 #include "satellitetypes.h"
+
+class MessageWatch;
 
 // Decimal degrees from an NMEA ddmm.mmmm (or dddmm.mmmm) angle; -1 passes through unchanged.
 double nmeaToDegrees(double value);

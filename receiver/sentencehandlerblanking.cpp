@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "binaryframe.h"
+#include "messagewatch.h"
 
 void SentenceHandler::pauseWatch(bool paused)
 {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "binaryframe.h"
+#include "messagewatch.h"
 
 namespace {
 

@@ -23,7 +23,6 @@ public:
     int maxNumberPoints() const;
     // The quality caption is grey while the position it names is not valid.
     void setCaptionValid(bool valid);
-    bool isCaptionValid() const { return captionValid; }
 
     void zoom(double factor) override;
     double gridStepY(QPainter *p) override;
