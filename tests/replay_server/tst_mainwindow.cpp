@@ -17,6 +17,7 @@
 #include "connectguard.h"
 #include "mainwindow.h"
 #include "replaytestclient.h"
+#include "screenshot.h"
 #include "typednumbers.h"
 
 namespace {
@@ -443,6 +444,9 @@ void TestMainWindow::aPortThatCannotBeOpenedKeepsTheService()
                                  QStringLiteral("Port %1 not opened: %2; still listening on %3")
                                      .arg(held).arg(why).arg(port)}));
     QVERIFY(marked("port"));
+    window->show();
+    saveScreenshot(window.get(), QStringLiteral("replay_port_held_%1.png")
+                                     .arg(holder.contains(QLatin1String("127.0.0.1")) ? "local" : "every"));
 
     // The service is where it was: its client still reads what plays, and a new one connects.
     QCOMPARE(server.serverPort(), port);
@@ -531,6 +535,8 @@ void TestMainWindow::typedSpeedIsTheSpeedOrRefused()
     QCOMPARE(window->playbackInterval(), 1000 / speed);
     QCOMPARE(log(), logged);
     QCOMPARE(marked("speed"), logged != QStringList{QString()});
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("2000"))
+        saveScreenshot(window.get(), QStringLiteral("replay_speed_2000_refused.png"));
     // Typing again takes the mark away.
     if (!returnKey)
         QTest::mouseClick(edit, Qt::LeftButton);
