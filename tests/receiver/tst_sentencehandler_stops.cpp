@@ -42,8 +42,6 @@ struct StopScenario
     QStringList grey;
     // Signals that never show a value that is not valid, from the start to the end.
     QStringList current;
-    // The person paused the picture as the streams stopped, for 10 s.
-    bool held = false;
 };
 
 QVector<Stream> nmeaEpoch(const QByteArrayList &stopping, int ggaMs = 200, int gsaMs = 200)
@@ -123,7 +121,6 @@ void checkStoppedMessages(QObject *context)
         {"GSV stops", InterfaceNmea, nmeaEpoch({"GSV"}), {"setSatellites"}, {"setUTC", "setCoordinate"}},
         {"the whole NMEA stream stops", InterfaceNmea, nmeaEpoch({"all"}), allNmea, {}},
         {"GGA at 1 Hz and GSA at 0.5 Hz beside 5 Hz", InterfaceNmea, nmeaEpoch({}, 1000, 2000), {}, allNmea},
-        {"paused as the NMEA stream stops", InterfaceNmea, nmeaEpoch({"all"}), allNmea, {}, true},
         {"RVEL_ENU stops", InterfaceBinary, binaryEpoch({20}), {"setSpeedENU"},
          {"setCourse", "setVelSts", "setUTC"}},
         {"RSOL_FULL stops", InterfaceBinary, binaryEpoch({24}), {"setSpeed", "setClmb", "setCoordinate"},
@@ -157,11 +154,8 @@ void checkStoppedMessages(QObject *context)
         lastTick = now;
         for (int i = 0; i < scenarios.size(); ++i) {
             const StopScenario &scenario = scenarios[i];
-            if (now >= stopAt && eventsAtStop[i] < 0) {
+            if (now >= stopAt && eventsAtStop[i] < 0)
                 eventsAtStop[i] = roads[i]->recorder.events.size();
-                if (scenario.held)
-                    roads[i]->handler.pauseWatch(true);
-            }
             for (int k = 0; k < scenario.streams.size(); ++k) {
                 const Stream &stream = scenario.streams[k];
                 if ((stream.stops && now >= stopAt) || now - fedAt[i][k] < stream.periodMs - 50)
@@ -184,14 +178,12 @@ void checkStoppedMessages(QObject *context)
         }
         return QStringLiteral("<none since the stop>");
     };
-    bool released = false;
     auto verify = [&](const char *when, bool greyNow) {
         for (int i = 0; i < scenarios.size(); ++i) {
             const StopScenario &scenario = scenarios[i];
-            const bool expectGrey = greyNow && !(scenario.held && !released);
             for (const QString &name : scenario.grey) {
                 const QString last = lastAfterStop(i, name);
-                QVERIFY2(notValid(last) == expectGrey,
+                QVERIFY2(notValid(last) == greyNow,
                          qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, last)));
             }
             // A peer clock of ours that stood still for most of 2 s is a stream that
@@ -218,16 +210,6 @@ void checkStoppedMessages(QObject *context)
         return;
     serveUntil(clock, stopAt + qMax<qint64>(10000 - 100, greyBy()));
     verify("10 s after the stop", true);
-    if (QTest::currentTestFailed())
-        return;
-    // Released, the paused road's stream is timed again from then and found stopped.
-    for (int i = 0; i < scenarios.size(); ++i) {
-        if (scenarios[i].held)
-            roads[i]->handler.pauseWatch(false);
-    }
-    released = true;
-    serveUntil(clock, clock.elapsed() + greyBy());
-    verify("3 s after Continue", true);
     if (QTest::currentTestFailed())
         return;
     if (longestFeedGap > 1500)

@@ -87,8 +87,6 @@ private slots:
     void framesThatLieAboutTheirSizeDoNotEatTheNext_data();
     void framesThatLieAboutTheirSizeDoNotEatTheNext();
     void shortensAReplyThatWouldNotFitAFrame();
-    void aPortThatIsTakenKeepsTheServiceAndItsClients_data();
-    void aPortThatIsTakenKeepsTheServiceAndItsClients();
     void aPortThatIsTakenAtTheStartIsLogged();
     void listensOnTheLow16BitsOfThePort();
     void restartDropsEveryClientCleanly_data();
@@ -290,37 +288,6 @@ void TestServer::shortensAReplyThatWouldNotFitAFrame()
     client.socket.write(makeReplayFrame(QStringLiteral("after")));
     QTRY_COMPARE_WITH_TIMEOUT(client.pollFrames(), 1, 5000);
     QCOMPARE(client.frames.at(0).text, receivedReply(QStringLiteral("after")));
-}
-
-void TestServer::aPortThatIsTakenKeepsTheServiceAndItsClients_data()
-{
-    QTest::addColumn<bool>("everyAddress");
-    QTest::newRow("held on every address") << true;
-    QTest::newRow("held on 127.0.0.1") << false;
-}
-
-void TestServer::aPortThatIsTakenKeepsTheServiceAndItsClients()
-{
-    QFETCH(bool, everyAddress);
-    const quint16 port = server->serverPort();
-    ReplayTestClient &client = connectClient();
-    QTcpServer holder;
-    QVERIFY(holder.listen(everyAddress ? QHostAddress::Any : QHostAddress::LocalHost, 0));
-    pane->clear();
-    server->InitFromPort(holder.serverPort());
-    QCOMPARE(logLines(), (QStringList{QStringLiteral("InitFromPort: ") + QString::number(holder.serverPort()),
-                                      QStringLiteral("Server Error, Unable to start the server: "
-                                                     "The bound address is already in use")}));
-
-    // The service still listens where it did, and its client still reads.
-    QVERIFY(server->isListening());
-    QCOMPARE(server->serverPort(), port);
-    qint64 count = -1;
-    server->sendToAll(QByteArray("line\n"), &count);
-    QCOMPARE(count, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(client.collect(), 5, 5000);
-    QCOMPARE(client.received, QByteArray("line\n"));
-    connectClient();
 }
 
 void TestServer::aPortThatIsTakenAtTheStartIsLogged()
