@@ -3,30 +3,61 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <numeric>
 
-MessageWatch::MessageWatch(QObject *parent)
+MessageWatch::MessageWatch(QObject *parent, Clock clock)
     : QObject(parent)
+    , m_clock(std::move(clock))
     , m_timer(new QTimer(this))
 {
-    m_clock.start();
+    if (!m_clock) {
+        m_steady.start();
+        m_clock = [this] { return m_steady.elapsed(); };
+    }
     connect(m_timer, &QTimer::timeout, this, &MessageWatch::check);
 }
 
 MessageWatch::~MessageWatch() = default;
 
+void MessageWatch::learn(Kind &kind, qint64 gap)
+{
+    kind.gaps[size_t(kind.nextGap)] = std::min(gap, longestPeriodMs);
+    kind.nextGap = (kind.nextGap + 1) % gapCount;
+    kind.gapsHeld = std::min(kind.gapsHeld + 1, gapCount);
+}
+
+qint64 MessageWatch::longestGap(const Kind &kind)
+{
+    return kind.gapsHeld > 0 ? *std::max_element(kind.gaps.begin(), kind.gaps.begin() + kind.gapsHeld) : 0;
+}
+
 void MessageWatch::arrived(int index)
 {
     if (index < 0 || index >= kindCount)
         return;
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock();
     Kind &kind = m_kinds[size_t(index)];
-    if (kind.last >= 0) {
-        // Also the gap that made it count as stopped: a kind sent once a minute learns
-        // its minute from the first two messages and is steady from then on.
-        kind.gaps[size_t(kind.nextGap)] = std::min(now - kind.last, longestPeriodMs);
-        kind.nextGap = (kind.nextGap + 1) % gapCount;
-        kind.gapsHeld = std::min(kind.gapsHeld + 1, gapCount);
+    if (kind.arriving) {
+        learn(kind, now - kind.last);
+    } else if (kind.last >= 0 && kind.slowed) {
+        // It keeps stopping between its own messages: from one return to the next is its
+        // new period. A kind sent once a minute learns its minute this way from its first
+        // two messages, and a GSV series that now comes every few seconds learns the
+        // series' whole period, not only the silence after it.
+        learn(kind, now - kind.runFrom);
     }
+    // Otherwise it comes back after a stop, and that silence is no pace of its stream.
+    if (!kind.arriving) {
+        kind.runFrom = now;
+        kind.runMessages = 0;
+        kind.paceLongest = longestGap(kind);
+        kind.paceMean = kind.gapsHeld > 0
+            ? std::accumulate(kind.gaps.begin(), kind.gaps.begin() + kind.gapsHeld, qint64(0)) / kind.gapsHeld
+            : 0;
+        kind.runJudged = true;
+        kind.slowed = false;
+    }
+    ++kind.runMessages;
     if (kind.first < 0)
         kind.first = now;
     kind.last = now;
@@ -52,10 +83,12 @@ void MessageWatch::hold(bool held)
         return;
     }
     // Nothing arrived while the picture was frozen; that silence is no gap of the stream.
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock();
     for (Kind &kind : m_kinds) {
-        if (kind.arriving)
+        if (kind.arriving) {
             kind.last = now;
+            kind.runJudged = false;
+        }
     }
     if (std::any_of(m_kinds.begin(), m_kinds.end(), [](const Kind &kind) { return kind.arriving; }))
         m_timer->start(checkIntervalMs);
@@ -66,12 +99,25 @@ bool MessageWatch::isArriving(int index) const
     return index >= 0 && index < kindCount && m_kinds[size_t(index)].arriving;
 }
 
+bool MessageWatch::keptPace(const Kind &kind)
+{
+    if (!kind.runJudged)
+        return true;
+    // One message, or one series that came at once, is not a pace.
+    if (kind.runMessages < 2)
+        return false;
+    const qint64 span = kind.last - kind.runFrom;
+    // A first run has no earlier pace to hold it to: it has one once it was seen as long as
+    // a period takes to learn.
+    if (kind.paceMean <= 0)
+        return span >= learnSpanMs;
+    // It lasted one of its old periods, and its messages came at least half as often.
+    return span >= kind.paceLongest && span <= 2 * kind.paceMean * (kind.runMessages - 1);
+}
+
 qint64 MessageWatch::deadline(const Kind &kind) const
 {
-    const qint64 longestGap = kind.gapsHeld > 0
-        ? *std::max_element(kind.gaps.begin(), kind.gaps.begin() + kind.gapsHeld)
-        : 0;
-    qint64 allowance = std::max(floorMs, missedPeriods * longestGap);
+    qint64 allowance = std::max(floorMs, missedPeriods * longestGap(kind));
     if (kind.last - kind.first < learnSpanMs)
         allowance = std::max(allowance, firstAllowanceMs);
     return kind.last + allowance;
@@ -81,7 +127,7 @@ void MessageWatch::check()
 {
     if (m_held)
         return;
-    const qint64 now = m_clock.elapsed();
+    const qint64 now = m_clock();
     int stoppedNow[kindCount];
     int count = 0;
     bool anyArriving = false;
@@ -91,6 +137,7 @@ void MessageWatch::check()
             continue;
         if (deadline(kind) <= now) {
             kind.arriving = false;
+            kind.slowed = !keptPace(kind);
             stoppedNow[count++] = index;
         } else {
             anyArriving = true;

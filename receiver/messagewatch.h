@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class QTimer;
 
@@ -18,6 +19,13 @@ class QTimer;
 // Until a kind has been seen over learnSpanMs its period is not known yet, and it is
 // given at least firstAllowanceMs: a first GSV series does not know that the next comes
 // five seconds later.
+//
+// The silence that made a kind count as stopped is not its pace: a stream that stops, comes
+// back and stops again is seen as quickly the second time. A kind that stopped between its
+// own messages, though (it came back with one message or one series, or far slower than
+// before, rather than at its old pace), has slowed: when it comes back the next time, the
+// whole time since it last came back is learnt as one of its periods. So a stream that
+// slows for good is shown stopped at most twice before it is steady at its new pace.
 class MessageWatch : public QObject
 {
     Q_OBJECT
@@ -35,7 +43,10 @@ public:
     // kind shows its period, so it is looked for rather than set once.
     static constexpr int checkIntervalMs = 250;
 
-    explicit MessageWatch(QObject *parent = nullptr);
+    // Milliseconds from any fixed point; the watch's own steady clock when none is given.
+    using Clock = std::function<qint64()>;
+
+    explicit MessageWatch(QObject *parent = nullptr, Clock clock = Clock());
     ~MessageWatch() override;
 
     // A message of this kind arrived now.
@@ -48,6 +59,10 @@ public:
     void hold(bool held);
 
     bool isArriving(int kind) const;
+
+    // Looks at every kind now and reports those that stopped. A timer calls it every
+    // checkIntervalMs while any kind arrives.
+    void check();
 
 signals:
     // Reported once for a kind that stopped; the kinds that stop together are all marked
@@ -65,13 +80,26 @@ private:
         std::array<qint64, gapCount> gaps{};
         int gapsHeld = 0;
         int nextGap = 0;
+        // The run: the messages since the kind first came or came back after a stop, and
+        // its pace as learnt when the run began (0 for a kind's first run).
+        qint64 runFrom = -1;
+        int runMessages = 0;
+        qint64 paceLongest = 0;
+        qint64 paceMean = 0;
+        // A run that the person's freeze cut is no evidence of a slower pace.
+        bool runJudged = true;
+        // It stopped between its own messages: its next return learns the time since runFrom.
+        bool slowed = false;
     };
 
+    static void learn(Kind &kind, qint64 gap);
+    static qint64 longestGap(const Kind &kind);
+    static bool keptPace(const Kind &kind);
     qint64 deadline(const Kind &kind) const;
-    void check();
 
     std::array<Kind, kindCount> m_kinds;
-    QElapsedTimer m_clock;
+    QElapsedTimer m_steady;
+    Clock m_clock;
     QTimer *m_timer;
     bool m_held = false;
 };

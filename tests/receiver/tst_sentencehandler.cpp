@@ -51,6 +51,8 @@ private slots:
     void blankingKeepsSatelliteLists();
     void showAllLastData();
     void stoppedMessagesAreShownNotValid();
+    void messagePace_data();
+    void messagePace();
 
     void setParserConnectsOnce();
 };
@@ -565,6 +567,16 @@ void TestSentenceHandler::showAllLastData()
 void TestSentenceHandler::stoppedMessagesAreShownNotValid()
 {
     checkStoppedMessages(this);
+}
+
+void TestSentenceHandler::messagePace_data()
+{
+    addMessagePaceRows();
+}
+
+void TestSentenceHandler::messagePace()
+{
+    checkMessagePace();
 }
 
 // ---- Parser hand-over ----

@@ -7,11 +7,14 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "binarypayloads.h"
 #include "framebuilders.h"
+#include "messagewatch.h"
 #include "tst_sentencehandler_recorder.h"
 
 namespace {
@@ -42,6 +45,14 @@ struct StopScenario
     QStringList grey;
     // Signals that never show a value that is not valid, from the start to the end.
     QStringList current;
+    // The stopping streams are first quiet from quietFrom until backAt, and stop again a
+    // few seconds after they came back; without these they stop at 6 s.
+    qint64 quietFrom = 0;
+    qint64 backAt = 0;
+
+    // Past the time a stream needs to show its period.
+    qint64 stopAt() const { return backAt > 0 ? backAt + 2500 : 6000; }
+    bool quiet(qint64 now) const { return now >= stopAt() || (now >= quietFrom && now < backAt); }
 };
 
 QVector<Stream> nmeaEpoch(const QByteArrayList &stopping, int ggaMs = 200, int gsaMs = 200)
@@ -131,9 +142,12 @@ void checkStoppedMessages(QObject *context)
          {"posStsChangedInAxes", "setRoll"}},
         {"BPOS_ECEF stops", InterfaceBinary, binaryEpoch({22}), {"setCoordBS"}, {"setUTC", "setSpeedENU"}},
         {"the whole binary stream stops", InterfaceBinary, binaryEpoch({0}), allBinary, {}},
+        // The first quiet is seen and ended, and is not taken as the stream's pace.
+        {"the whole NMEA stream quiet, back 2.5 s, quiet again", InterfaceNmea, nmeaEpoch({"all"}), allNmea, {},
+         5600, 9100},
+        {"the whole binary stream quiet, back 2.5 s, quiet again", InterfaceBinary, binaryEpoch({0}), allBinary,
+         {}, 5600, 9100},
     };
-    // Past the time a stream needs to show its period, then 3 s and 10 s after the stop.
-    const qint64 stopAt = 6000;
 
     std::vector<std::unique_ptr<Road>> roads;
     for (const StopScenario &scenario : scenarios)
@@ -154,11 +168,11 @@ void checkStoppedMessages(QObject *context)
         lastTick = now;
         for (int i = 0; i < scenarios.size(); ++i) {
             const StopScenario &scenario = scenarios[i];
-            if (now >= stopAt && eventsAtStop[i] < 0)
+            if (now >= scenario.stopAt() && eventsAtStop[i] < 0)
                 eventsAtStop[i] = roads[i]->recorder.events.size();
             for (int k = 0; k < scenario.streams.size(); ++k) {
                 const Stream &stream = scenario.streams[k];
-                if ((stream.stops && now >= stopAt) || now - fedAt[i][k] < stream.periodMs - 50)
+                if ((stream.stops && scenario.quiet(now)) || now - fedAt[i][k] < stream.periodMs - 50)
                     continue;
                 fedAt[i][k] = now;
                 roads[i]->proxy.parse(stream.bytes);
@@ -169,49 +183,183 @@ void checkStoppedMessages(QObject *context)
     peer.start(100);
     tick();
 
-    // The last value of each signal after the stop, and whether a current one ever blinked.
-    auto lastAfterStop = [&](int i, const QString &name) {
+    // The last value of each signal before or since the stop, and whether a current one ever
+    // blinked.
+    auto lastValue = [&](int i, const QString &name, bool sinceStop) {
         const QStringList &events = roads[i]->recorder.events;
-        for (int e = events.size() - 1; e >= qMax(0, eventsAtStop[i]); --e) {
+        const int stop = eventsAtStop[i] < 0 ? events.size() : eventsAtStop[i];
+        for (int e = (sinceStop ? events.size() : stop) - 1; e >= (sinceStop ? stop : 0); --e) {
             if (events[e].section(QLatin1Char(' '), 0, 0) == name)
                 return events[e];
         }
-        return QStringLiteral("<none since the stop>");
+        return QStringLiteral("<none>");
     };
-    auto verify = [&](const char *when, bool greyNow) {
-        for (int i = 0; i < scenarios.size(); ++i) {
-            const StopScenario &scenario = scenarios[i];
-            for (const QString &name : scenario.grey) {
-                const QString last = lastAfterStop(i, name);
-                QVERIFY2(notValid(last) == greyNow,
-                         qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, last)));
-            }
-            // A peer clock of ours that stood still for most of 2 s is a stream that
-            // stopped; only a steady feed can be held to "never".
-            if (longestFeedGap > 1500)
-                continue;
-            for (const QString &event : roads[i]->recorder.events) {
-                QVERIFY2(!(scenario.current.contains(event.section(QLatin1Char(' '), 0, 0)) && notValid(event)),
-                         qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, event)));
-            }
+    auto verify = [&](int i, const char *when, bool greyNow) {
+        const StopScenario &scenario = scenarios[i];
+        for (const QString &name : scenario.grey) {
+            const QString last = lastValue(i, name, greyNow);
+            QVERIFY2(notValid(last) == greyNow, qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, last)));
+        }
+        // A peer clock of ours that stood still for most of 2 s is a stream that stopped;
+        // only a steady feed can be held to "never".
+        if (longestFeedGap > 1500)
+            return;
+        for (const QString &event : roads[i]->recorder.events) {
+            QVERIFY2(!(scenario.current.contains(event.section(QLatin1Char(' '), 0, 0)) && notValid(event)),
+                     qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, event)));
         }
     };
 
-    serveUntil(clock, stopAt - 100);
-    verify("before the stop", false);
-    if (QTest::currentTestFailed())
-        return;
-    // 3 s after the stop; later only if this machine made the peer's own gaps so long that
-    // three of them, the most the program waits, pass 2 s.
+    // Just before the stop, 3 s after it (later only if this machine made the peer's own
+    // gaps so long that three of them, the most the program waits, pass 2 s) and 10 s after.
     auto greyBy = [&] { return qMax<qint64>(3000, 3 * (longestFeedGap + 200) + 500); };
-    serveUntil(clock, stopAt + greyBy());
-    verify("3 s after the stop", true);
-    if (QTest::currentTestFailed())
-        return;
-    serveUntil(clock, stopAt + qMax<qint64>(10000 - 100, greyBy()));
-    verify("10 s after the stop", true);
-    if (QTest::currentTestFailed())
-        return;
+    struct Judgement { const char *when; bool grey; qint64 nominal; std::function<qint64()> after; };
+    const Judgement judgements[] = {
+        {"before the stop", false, -100, [] { return qint64(-100); }},
+        {"3 s after the stop", true, 3000, greyBy},
+        {"10 s after the stop", true, 9900, [&] { return qMax<qint64>(10000 - 100, greyBy()); }},
+    };
+    // Every scenario's judgements, in the order they fall due.
+    QVector<QPair<qint64, QPair<int, int>>> order;
+    for (int i = 0; i < scenarios.size(); ++i) {
+        for (int j = 0; j < 3; ++j)
+            order.append({scenarios[i].stopAt() + judgements[j].nominal, {i, j}});
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto &point : qAsConst(order)) {
+        const int i = point.second.first;
+        const Judgement &judgement = judgements[point.second.second];
+        serveUntil(clock, scenarios[i].stopAt() + judgement.after());
+        verify(i, judgement.when, judgement.grey);
+        if (QTest::currentTestFailed())
+            return;
+    }
     if (longestFeedGap > 1500)
         qWarning("the test's own clock stood still for %lld ms: the current values were not judged", longestFeedGap);
+}
+
+// ---- The pace of a kind, on a clock the test sets ----
+
+namespace {
+
+using Arrivals = QVector<qint64>;
+
+// Bursts of burst messages spacing ms apart, one burst every period ms, from from to before to.
+Arrivals every(qint64 from, qint64 to, qint64 period, int burst = 1, qint64 spacing = 0)
+{
+    Arrivals times;
+    for (qint64 start = from; start < to; start += period) {
+        for (int i = 0; i < burst; ++i)
+            times.append(start + i * spacing);
+    }
+    return times;
+}
+
+// The sample log as the replay program plays it, one line per tick: each tenth of a second
+// of the receiver GGA, RMC, VTG, four GSA, once a second 19 GSV, then GST, ZDA and HDG.
+// The arrivals of one sentence kind, at 62 (two lines every 16 ms) for switchAt ms, then
+// at 1 (a line a second) until to.
+Arrivals replayed(const QByteArray &kind, qint64 switchAt, qint64 to)
+{
+    Arrivals times;
+    qint64 now = 0;
+    int inTick = 0;
+    for (int epoch = 0; now < to; ++epoch) {
+        QByteArrayList lines{"GGA", "RMC", "VTG", "GSA", "GSA", "GSA", "GSA"};
+        if (epoch % 10 == 0) {
+            for (int i = 0; i < 19; ++i)
+                lines.append("GSV");
+        }
+        lines << "GST" << "ZDA" << "HDG";
+        for (const QByteArray &line : lines) {
+            if (line == kind)
+                times.append(now);
+            const bool fast = now < switchAt;
+            if (!fast || ++inTick == 2) {
+                inTick = 0;
+                now += fast ? 16 : 1000;
+            }
+        }
+    }
+    return times;
+}
+
+} // namespace
+
+void addMessagePaceRows()
+{
+    QTest::addColumn<Arrivals>("arrivals");
+    QTest::addColumn<qint64>("until");
+    // Each of these silences (from the last message before it) is reported within 3 s.
+    QTest::addColumn<Arrivals>("silences");
+    // Reported no more often than this in all.
+    QTest::addColumn<int>("reports");
+
+    const qint64 minute = 60000;
+    const qint64 hour = 60 * minute;
+    const Arrivals first = every(0, 8000, 200);
+    const qint64 firstLast = 7800;
+    struct Return { const char *name; qint64 stop; qint64 back; };
+    const Return returns[] = {
+        {"one message", 30000, 200},     {"a second", 30000, 1000},
+        {"a minute", 30000, minute},      {"one message after 5 minutes", 5 * minute, 200},
+        {"5 s after 5 minutes", 5 * minute, 5000}, {"one message after an hour", hour, 200},
+        {"5 s after an hour", hour, 5000},
+    };
+    for (const Return &r : returns) {
+        const qint64 backAt = firstLast + r.stop;
+        const Arrivals back = every(backAt, backAt + r.back, 200);
+        QTest::addRow("stops, comes back for %s, stops again", r.name)
+            << first + back << back.last() + 20000 << Arrivals{firstLast, back.last()} << 2;
+    }
+    QTest::newRow("stops, comes back for a second, three times")
+        << first + every(20000, 21000, 200) + every(40000, 41000, 200) + every(60000, 61000, 200)
+        << qint64(80000) << Arrivals{firstLast, 20800, 40800, 60800} << 4;
+    QTest::newRow("5 Hz slowed to one every 4 s")
+        << every(0, minute, 200) + every(minute + 4000, 10 * minute, 4000) << 10 * minute
+        << Arrivals{minute - 200} << 2;
+    QTest::newRow("GSV series of three at 5 Hz slowed to one every 4 s")
+        << every(0, minute, 200, 3, 1) + every(minute + 4000, 10 * minute, 4000, 3, 1) << 10 * minute
+        << Arrivals{minute - 200} << 2;
+    QTest::newRow("GSV series of three once a minute from the first")
+        << every(0, 10 * minute, minute, 3, 1) << 10 * minute << Arrivals{} << 1;
+    QTest::newRow("once a minute from the first") << every(0, hour, minute) << hour << Arrivals{} << 1;
+    for (const char *kind : {"GGA", "GSA", "GSV"}) {
+        QTest::addRow("replayed %s, speed 62 lowered to 1", kind)
+            << replayed(kind, minute, 20 * minute) << 20 * minute << Arrivals{} << 2;
+    }
+}
+
+void checkMessagePace()
+{
+    QFETCH(Arrivals, arrivals);
+    QFETCH(qint64, until);
+    QFETCH(Arrivals, silences);
+    QFETCH(int, reports);
+    std::sort(arrivals.begin(), arrivals.end());
+
+    qint64 now = 0;
+    MessageWatch watch(nullptr, [&now] { return now; });
+    Arrivals reported;
+    QObject::connect(&watch, &MessageWatch::stopped, [&](int) { reported.append(now); });
+    // The watch's own timer is not served here: the test looks as often as the timer would.
+    int next = 0;
+    for (qint64 tick = 0; tick <= until; tick += MessageWatch::checkIntervalMs) {
+        for (; next < arrivals.size() && arrivals[next] <= tick; ++next) {
+            now = arrivals[next];
+            watch.arrived(0);
+        }
+        now = tick;
+        watch.check();
+    }
+
+    QString seen;
+    for (qint64 at : qAsConst(reported))
+        seen += QStringLiteral(" %1").arg(at);
+    QVERIFY2(reported.size() <= reports, qPrintable("reported at" + seen));
+    for (qint64 silence : qAsConst(silences)) {
+        const bool inTime = std::any_of(reported.begin(), reported.end(),
+                                        [silence](qint64 at) { return at > silence && at <= silence + 3000; });
+        QVERIFY2(inTime, qPrintable(QStringLiteral("silence from %1, reported at%2").arg(silence).arg(seen)));
+    }
 }
