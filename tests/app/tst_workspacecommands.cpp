@@ -484,12 +484,14 @@ void tst_WorkspaceCommands::hardwareSearchHandshakeComesAfterTheWait()
 void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey_data()
 {
     QTest::addColumn<int>("mode");
-    // "stop": the peer goes silent on the open link; "pause": the person presses Ctrl+P
-    // while the peer goes on, then Ctrl+P again, and the peer stops after that; "fix
-    // lost": the peer goes on without a position.
+    // "stop": the peer goes silent on the open link; "again": it speaks for 3 s after
+    // that and falls silent once more; "pause": the person presses Ctrl+P while the peer
+    // goes on, then Ctrl+P again, and the peer stops after that; "fix lost": the peer goes
+    // on without a position.
     QTest::addColumn<QString>("how");
     QTest::newRow("NMEA peer falls silent") << int(InterfaceNmea) << "stop";
     QTest::newRow("binary peer falls silent") << int(InterfaceBinary) << "stop";
+    QTest::newRow("NMEA peer silent, back 3 s, silent again") << int(InterfaceNmea) << "again";
     QTest::newRow("NMEA paused with Ctrl+P") << int(InterfaceNmea) << "pause";
     QTest::newRow("NMEA fix lost") << int(InterfaceNmea) << "fix lost";
 }
@@ -617,6 +619,17 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
         QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);
     }
     peer.stop();
+    if (how == QLatin1String("again")) {
+        // Silent long enough to be seen, then back: that silence is no period of the
+        // stream, so the next one is seen as quickly.
+        QTRY_COMPARE_WITH_TIMEOUT(looks(false), QString(), int(greyBy()));
+        serveFor(10000);
+        lastSent = clock.elapsed();
+        peer.start(200);
+        QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);
+        serveFor(3000);
+        peer.stop();
+    }
     const QString prefix = nmea ? QStringLiteral("nmea") : QStringLiteral("binary");
     serveFor(greyBy());
     QCOMPARE(looks(false), QString());

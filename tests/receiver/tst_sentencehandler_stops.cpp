@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,14 +44,6 @@ struct StopScenario
     QStringList grey;
     // Signals that never show a value that is not valid, from the start to the end.
     QStringList current;
-    // The stopping streams are first quiet from quietFrom until backAt, and stop again a
-    // few seconds after they came back; without these they stop at 6 s.
-    qint64 quietFrom = 0;
-    qint64 backAt = 0;
-
-    // Past the time a stream needs to show its period.
-    qint64 stopAt() const { return backAt > 0 ? backAt + 2500 : 6000; }
-    bool quiet(qint64 now) const { return now >= stopAt() || (now >= quietFrom && now < backAt); }
 };
 
 QVector<Stream> nmeaEpoch(const QByteArrayList &stopping, int ggaMs = 200, int gsaMs = 200)
@@ -142,12 +133,9 @@ void checkStoppedMessages(QObject *context)
          {"posStsChangedInAxes", "setRoll"}},
         {"BPOS_ECEF stops", InterfaceBinary, binaryEpoch({22}), {"setCoordBS"}, {"setUTC", "setSpeedENU"}},
         {"the whole binary stream stops", InterfaceBinary, binaryEpoch({0}), allBinary, {}},
-        // The first quiet is seen and ended, and is not taken as the stream's pace.
-        {"the whole NMEA stream quiet, back 2.5 s, quiet again", InterfaceNmea, nmeaEpoch({"all"}), allNmea, {},
-         5600, 9100},
-        {"the whole binary stream quiet, back 2.5 s, quiet again", InterfaceBinary, binaryEpoch({0}), allBinary,
-         {}, 5600, 9100},
     };
+    // Past the time a stream needs to show its period, then 3 s and 10 s after the stop.
+    const qint64 stopAt = 6000;
 
     std::vector<std::unique_ptr<Road>> roads;
     for (const StopScenario &scenario : scenarios)
@@ -168,11 +156,11 @@ void checkStoppedMessages(QObject *context)
         lastTick = now;
         for (int i = 0; i < scenarios.size(); ++i) {
             const StopScenario &scenario = scenarios[i];
-            if (now >= scenario.stopAt() && eventsAtStop[i] < 0)
+            if (now >= stopAt && eventsAtStop[i] < 0)
                 eventsAtStop[i] = roads[i]->recorder.events.size();
             for (int k = 0; k < scenario.streams.size(); ++k) {
                 const Stream &stream = scenario.streams[k];
-                if ((stream.stops && scenario.quiet(now)) || now - fedAt[i][k] < stream.periodMs - 50)
+                if ((stream.stops && now >= stopAt) || now - fedAt[i][k] < stream.periodMs - 50)
                     continue;
                 fedAt[i][k] = now;
                 roads[i]->proxy.parse(stream.bytes);
@@ -183,57 +171,49 @@ void checkStoppedMessages(QObject *context)
     peer.start(100);
     tick();
 
-    // The last value of each signal before or since the stop, and whether a current one ever
-    // blinked.
-    auto lastValue = [&](int i, const QString &name, bool sinceStop) {
+    // The last value of each signal after the stop, and whether a current one ever blinked.
+    auto lastAfterStop = [&](int i, const QString &name) {
         const QStringList &events = roads[i]->recorder.events;
-        const int stop = eventsAtStop[i] < 0 ? events.size() : eventsAtStop[i];
-        for (int e = (sinceStop ? events.size() : stop) - 1; e >= (sinceStop ? stop : 0); --e) {
+        for (int e = events.size() - 1; e >= qMax(0, eventsAtStop[i]); --e) {
             if (events[e].section(QLatin1Char(' '), 0, 0) == name)
                 return events[e];
         }
-        return QStringLiteral("<none>");
+        return QStringLiteral("<none since the stop>");
     };
-    auto verify = [&](int i, const char *when, bool greyNow) {
-        const StopScenario &scenario = scenarios[i];
-        for (const QString &name : scenario.grey) {
-            const QString last = lastValue(i, name, greyNow);
-            QVERIFY2(notValid(last) == greyNow, qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, last)));
-        }
-        // A peer clock of ours that stood still for most of 2 s is a stream that stopped;
-        // only a steady feed can be held to "never".
-        if (longestFeedGap > 1500)
-            return;
-        for (const QString &event : roads[i]->recorder.events) {
-            QVERIFY2(!(scenario.current.contains(event.section(QLatin1Char(' '), 0, 0)) && notValid(event)),
-                     qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, event)));
+    auto verify = [&](const char *when, bool greyNow) {
+        for (int i = 0; i < scenarios.size(); ++i) {
+            const StopScenario &scenario = scenarios[i];
+            for (const QString &name : scenario.grey) {
+                const QString last = lastAfterStop(i, name);
+                QVERIFY2(notValid(last) == greyNow,
+                         qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, last)));
+            }
+            // A peer clock of ours that stood still for most of 2 s is a stream that
+            // stopped; only a steady feed can be held to "never".
+            if (longestFeedGap > 1500)
+                continue;
+            for (const QString &event : roads[i]->recorder.events) {
+                QVERIFY2(!(scenario.current.contains(event.section(QLatin1Char(' '), 0, 0)) && notValid(event)),
+                         qPrintable(QStringLiteral("%1, %2: %3").arg(scenario.name, when, event)));
+            }
         }
     };
 
-    // Just before the stop, 3 s after it (later only if this machine made the peer's own
-    // gaps so long that three of them, the most the program waits, pass 2 s) and 10 s after.
+    serveUntil(clock, stopAt - 100);
+    verify("before the stop", false);
+    if (QTest::currentTestFailed())
+        return;
+    // 3 s after the stop; later only if this machine made the peer's own gaps so long that
+    // three of them, the most the program waits, pass 2 s.
     auto greyBy = [&] { return qMax<qint64>(3000, 3 * (longestFeedGap + 200) + 500); };
-    struct Judgement { const char *when; bool grey; qint64 nominal; std::function<qint64()> after; };
-    const Judgement judgements[] = {
-        {"before the stop", false, -100, [] { return qint64(-100); }},
-        {"3 s after the stop", true, 3000, greyBy},
-        {"10 s after the stop", true, 9900, [&] { return qMax<qint64>(10000 - 100, greyBy()); }},
-    };
-    // Every scenario's judgements, in the order they fall due.
-    QVector<QPair<qint64, QPair<int, int>>> order;
-    for (int i = 0; i < scenarios.size(); ++i) {
-        for (int j = 0; j < 3; ++j)
-            order.append({scenarios[i].stopAt() + judgements[j].nominal, {i, j}});
-    }
-    std::sort(order.begin(), order.end());
-    for (const auto &point : qAsConst(order)) {
-        const int i = point.second.first;
-        const Judgement &judgement = judgements[point.second.second];
-        serveUntil(clock, scenarios[i].stopAt() + judgement.after());
-        verify(i, judgement.when, judgement.grey);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    serveUntil(clock, stopAt + greyBy());
+    verify("3 s after the stop", true);
+    if (QTest::currentTestFailed())
+        return;
+    serveUntil(clock, stopAt + qMax<qint64>(10000 - 100, greyBy()));
+    verify("10 s after the stop", true);
+    if (QTest::currentTestFailed())
+        return;
     if (longestFeedGap > 1500)
         qWarning("the test's own clock stood still for %lld ms: the current values were not judged", longestFeedGap);
 }
