@@ -216,9 +216,10 @@ void NMEALogWidget::flushViews()
     }
     if (!pendingHex.isEmpty()) {
         // One paragraph per chunk line, as appendPlainText makes for each; the view stays
-        // at its bottom if it was there, and where the user scrolled it otherwise.
+        // at its bottom if it was there, and on the lines the user scrolled to otherwise.
         QScrollBar *bar = ui->editHexFlow->verticalScrollBar();
         const bool following = hexFollowing;
+        const int top = bar->value();
         QStringList chunks;
         chunks.reserve(pendingHex.size());
         for (const QByteArray &chunk : qAsConst(pendingHex))
@@ -226,10 +227,16 @@ void NMEALogWidget::flushViews()
         QString lines = chunks.join(QLatin1Char('\n'));
         if (hexFlowBlocks > 0)
             lines = lastLines(lines, hexFlowBlocks - 1);
-        appendWithinLimit(ui->editHexFlow, lines, true);
-        hexFollowing = following;
+        const int dropped = appendWithinLimit(ui->editHexFlow, lines, true);
+        // The bar counts lines from the top, so once the oldest go the same number would
+        // show newer lines: it moves up by as many as went, to the top once the lines
+        // that were in view have gone too. Neither move is the person's, so the view
+        // keeps following or not as before.
         if (following)
             bar->setValue(bar->maximum());
+        else if (dropped > 0)
+            bar->setValue(qMax(bar->minimum(), top - dropped));
+        hexFollowing = following;
         pendingHex.clear();
         pendingHexBytes = 0;
     }

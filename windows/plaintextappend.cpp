@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-void appendWithinLimit(QPlainTextEdit *edit, const QString &text, bool newParagraph)
+int appendWithinLimit(QPlainTextEdit *edit, const QString &text, bool newParagraph)
 {
     QTextDocument *document = edit->document();
     const int limit = document->maximumBlockCount();
@@ -18,9 +18,11 @@ void appendWithinLimit(QPlainTextEdit *edit, const QString &text, bool newParagr
     QTextCursor cursor(document);
     // Inside an edit block the cursor is not laid out as it moves.
     cursor.beginEditBlock();
+    int dropped = 0;
     if (limit > 0) {
         const int excess = document->blockCount() + added - limit;
         if (excess > 0) {
+            dropped = qMin(excess, document->blockCount());
             const QTextBlock firstKept = document->findBlockByNumber(excess);
             cursor.setPosition(0);
             if (firstKept.isValid())
@@ -35,4 +37,5 @@ void appendWithinLimit(QPlainTextEdit *edit, const QString &text, bool newParagr
         cursor.insertBlock();
     cursor.insertText(text);
     cursor.endEditBlock();
+    return dropped;
 }

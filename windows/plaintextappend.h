@@ -12,5 +12,6 @@ class QString;
 // receiver's rate that was most of the log window's time, and a hex line is 2048
 // characters long. With newParagraph the text starts a paragraph of its own, as
 // appendPlainText() does; without it, it continues the last one (each log line brings its
-// own line end). The view keeps the same paragraphs either way.
-void appendWithinLimit(QPlainTextEdit *edit, const QString &text, bool newParagraph);
+// own line end). The view keeps the same paragraphs either way. Returns how many of the
+// oldest paragraphs were dropped.
+int appendWithinLimit(QPlainTextEdit *edit, const QString &text, bool newParagraph);
