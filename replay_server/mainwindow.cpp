@@ -58,6 +58,11 @@ MainWindow::MainWindow(QWidget *parent)
 
     portNumber = ui->port->text().toInt();
     server.InitFromPort(portNumber);
+    // A start port that cannot be opened (another program holds it) is marked and told as
+    // a typed one is. Nothing listens then, so the next port typed has no service to keep
+    // and simply starts one.
+    if (!server.isListening())
+        refusePort(QStringLiteral("Port %1 not opened: %2").arg(portNumber).arg(server.startError()));
 }
 
 MainWindow::~MainWindow()

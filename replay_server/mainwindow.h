@@ -55,7 +55,8 @@ private slots:
 
 private:
     void applyTimingRule(int speed);
-    // Marks the port field and says in the log pane why the typed port is not in service.
+    // Marks the port field and says in the log pane why the port typed, or the one started
+    // on, is not in service.
     void refusePort(const QString &why);
     void loadFile(const QString &path);
     void makeRowCurrent(int row);

@@ -59,6 +59,8 @@ private slots:
     void aTextThatIsNoPortKeepsTheService();
     void aPortThatCannotBeOpenedKeepsTheService_data();
     void aPortThatCannotBeOpenedKeepsTheService();
+    void aStartPortThatCannotBeOpenedIsMarked_data();
+    void aStartPortThatCannotBeOpenedIsMarked();
     void typedSpeedIsTheSpeedOrRefused_data();
     void typedSpeedIsTheSpeedOrRefused();
     void cancelledDialogOnlyLogs();
@@ -91,6 +93,7 @@ private:
         QTest::keyClick(widget<QLineEdit>("port"), Qt::Key_Return);
     }
     static quint16 freePort() { return freeReplayPort(); }
+    void holdPort(QProcess &other, const QString &address);
     bool marked(const char *name) { return widget<QWidget>(name)->styleSheet().contains(QStringLiteral("#ffc0c0")); }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -151,6 +154,23 @@ ReplayTestClient *TestMainWindow::connectClient(bool silent)
         client->received.remove(0, 64);
     }
     return client;
+}
+
+void TestMainWindow::holdPort(QProcess &other, const QString &address)
+{
+    // Another program listening on the address. A window of another test may hold 5001 a
+    // moment as it starts: the program is started again until it listens.
+    QByteArray said;
+    const auto listening = [&] {
+        if (other.state() == QProcess::NotRunning) {
+            other.start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"), address,
+                                                  QStringLiteral("STDIO")});
+            return false;
+        }
+        said += other.readAllStandardError();
+        return said.contains("listening on");
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(listening(), said.constData(), 20000);
 }
 
 void TestMainWindow::setSpeed(int speed)
@@ -431,10 +451,9 @@ void TestMainWindow::aPortThatCannotBeOpenedKeepsTheService()
 
     const quint16 held = freePort();
     QProcess other;
-    other.start(QStringLiteral("socat"), {QStringLiteral("-d"), QStringLiteral("-d"), holder.arg(held),
-                                          QStringLiteral("STDIO")});
-    QByteArray said;
-    QTRY_VERIFY2_WITH_TIMEOUT((said += other.readAllStandardError(), said.contains("listening on")), said.constData(), 5000);
+    holdPort(other, holder.arg(held));
+    if (QTest::currentTestFailed())
+        return;
 
     widget<QTextEdit>("textEdit")->clear();
     typePort(QString::number(held));
@@ -470,6 +489,84 @@ void TestMainWindow::aPortThatCannotBeOpenedKeepsTheService()
     QCOMPARE(server.serverPort(), held);
     QTRY_VERIFY_WITH_TIMEOUT((client->collect(), !client->connected()), 5000);
     connectClient();
+}
+
+void TestMainWindow::aStartPortThatCannotBeOpenedIsMarked_data()
+{
+    // What is typed into the port field while nothing listens ("%1": another port another
+    // program holds), and what the log pane then says ("%1": the port typed).
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("logged");
+    const QString why = QStringLiteral("The bound address is already in use");
+    const QStringList notOpened{QStringLiteral("InitFromPort: %1"),
+                                QStringLiteral("Server Error, Unable to start the server: ") + why,
+                                QStringLiteral("Port %1 not opened: ") + why + QStringLiteral("; not listening")};
+    QTest::newRow("a free port typed then") << QString() << QStringList();
+    QTest::newRow("the start port typed again, still held") << QStringLiteral("5001") << notOpened;
+    QTest::newRow("another held port typed then") << QStringLiteral("%1") << notOpened;
+    QTest::newRow("a text that is no port typed then")
+        << QStringLiteral("five")
+        << QStringList{QStringLiteral("Port \"%1\" refused: not a number from 1 to 65535; not listening")};
+}
+
+void TestMainWindow::aStartPortThatCannotBeOpenedIsMarked()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, logged);
+    const bool pictured = QLatin1String(QTest::currentDataTag()) == QLatin1String("a free port typed then");
+    const QString why = QStringLiteral("The bound address is already in use");
+    const QString everyAddress = QStringLiteral("TCP6-LISTEN:%1,ipv6only=0");
+
+    // Another program holds the port of the form when the program starts.
+    window.reset();
+    QProcess startHolder;
+    holdPort(startHolder, everyAddress.arg(5001));
+    if (QTest::currentTestFailed())
+        return;
+    window.reset(new MainWindow);
+    QCOMPARE(log(), (QStringList{QStringLiteral("InitFromPort: 5001"),
+                                 QStringLiteral("Server Error, Unable to start the server: ") + why,
+                                 QStringLiteral("Port 5001 not opened: %1; not listening").arg(why)}));
+    QCOMPARE(widget<QLineEdit>("port")->text(), QStringLiteral("5001"));
+    QVERIFY(marked("port"));
+    QVERIFY(!window->replayServer().isListening());
+    if (pictured) {
+        window->show();
+        saveScreenshot(window.get(), QStringLiteral("replay_start_port_held.png"));
+    }
+
+    // Nothing listens yet, so a port typed now has no service to keep.
+    QProcess otherHolder;
+    if (!typed.isEmpty()) {
+        QString text = typed;
+        if (typed == QLatin1String("%1")) {
+            const quint16 held = freePort();
+            holdPort(otherHolder, everyAddress.arg(held));
+            if (QTest::currentTestFailed())
+                return;
+            text = QString::number(held);
+        }
+        widget<QTextEdit>("textEdit")->clear();
+        typePort(text);
+        QCOMPARE(log(), logged.replaceInStrings(QStringLiteral("%1"), text));
+        QVERIFY(marked("port"));
+        QVERIFY(!window->replayServer().isListening());
+    }
+
+    // A free port typed then starts the service, and the mark goes.
+    widget<QTextEdit>("textEdit")->clear();
+    const quint16 port = freePort();
+    typePort(QString::number(port));
+    QCOMPARE(log(), (QStringList{QStringLiteral("InitFromPort: %1").arg(port), QStringLiteral("CloseServer")}));
+    QVERIFY(!marked("port"));
+    QCOMPARE(window->replayServer().serverPort(), port);
+    connectClient();
+    if (pictured)
+        saveScreenshot(window.get(), QStringLiteral("replay_start_port_held_then_free.png"));
+    startHolder.kill();
+    otherHolder.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(startHolder.state() == QProcess::NotRunning
+                                 && otherHolder.state() == QProcess::NotRunning, 5000);
 }
 
 void TestMainWindow::typedSpeedIsTheSpeedOrRefused_data()
