@@ -39,14 +39,25 @@ void MessageWatch::arrived(int index)
     Kind &kind = m_kinds[size_t(index)];
     if (kind.arriving) {
         learn(kind, now - kind.last);
-    } else if (kind.last >= 0 && kind.slowed) {
-        // It keeps stopping between its own messages: from one return to the next is its
-        // new period. A kind sent once a minute learns its minute this way from its first
-        // two messages, and a GSV series that now comes every few seconds learns the
-        // series' whole period, not only the silence after it.
-        learn(kind, now - kind.runFrom);
+    } else if (kind.last >= 0) {
+        // It comes back after a stop. That silence is no pace of its stream, unless:
+        const qint64 silence = now - kind.last;
+        if (kind.slowed) {
+            // it keeps stopping between its own messages: from one return to the next is
+            // its new period. It has shown that period once, so it is learnt with room for
+            // one as long again (a log replayed slowly has a long epoch among short ones).
+            // A kind sent once a minute learns its minute this way from its first two
+            // messages, and a GSV series the series' whole period.
+            learn(kind, 2 * (now - kind.runFrom));
+        } else if (kind.runMessages < gapCount && silence * 2 <= kind.lastSilence * 3
+                   && kind.lastSilence * 2 <= silence * 3) {
+            // or it stopped for about as long as the time before, within fewer messages
+            // than its pace is learnt from: a silence that recurs (the GSV epoch of a
+            // log replayed at one line a second) is its pace.
+            learn(kind, silence);
+        }
+        kind.lastSilence = silence;
     }
-    // Otherwise it comes back after a stop, and that silence is no pace of its stream.
     if (!kind.arriving) {
         kind.runFrom = now;
         kind.runMessages = 0;

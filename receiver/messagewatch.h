@@ -24,8 +24,10 @@ class QTimer;
 // back and stops again is seen as quickly the second time. A kind that stopped between its
 // own messages, though (it came back with one message or one series, or far slower than
 // before, rather than at its old pace), has slowed: when it comes back the next time, the
-// whole time since it last came back is learnt as one of its periods. So a stream that
-// slows for good is shown stopped at most twice before it is steady at its new pace.
+// whole time since it last came back is learnt as its period. And a kind that stops again
+// for about as long as before, within a few of its messages, has that silence as its pace.
+// So a stream that slows for good, or whose pace has one long gap among short ones, is
+// shown stopped at most twice before it is steady.
 class MessageWatch : public QObject
 {
     Q_OBJECT
@@ -90,6 +92,8 @@ private:
         bool runJudged = true;
         // It stopped between its own messages: its next return learns the time since runFrom.
         bool slowed = false;
+        // The silence that ended its last stop.
+        qint64 lastSilence = 0;
     };
 
     static void learn(Kind &kind, qint64 gap);

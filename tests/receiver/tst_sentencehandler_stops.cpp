@@ -236,7 +236,7 @@ Arrivals every(qint64 from, qint64 to, qint64 period, int burst = 1, qint64 spac
 }
 
 // The sample log as the replay program plays it, one line per tick: each tenth of a second
-// of the receiver GGA, RMC, VTG, four GSA, once a second 19 GSV, then GST, ZDA and HDG.
+// of the receiver GGA, RMC, VTG, four GSA, once a second 21 GSV, then GST, ZDA and HDG.
 // The arrivals of one sentence kind, at 62 (two lines every 16 ms) for switchAt ms, then
 // at 1 (a line a second) until to.
 Arrivals replayed(const QByteArray &kind, qint64 switchAt, qint64 to)
@@ -247,7 +247,7 @@ Arrivals replayed(const QByteArray &kind, qint64 switchAt, qint64 to)
     for (int epoch = 0; now < to; ++epoch) {
         QByteArrayList lines{"GGA", "RMC", "VTG", "GSA", "GSA", "GSA", "GSA"};
         if (epoch % 10 == 0) {
-            for (int i = 0; i < 19; ++i)
+            for (int i = 0; i < 21; ++i)
                 lines.append("GSV");
         }
         lines << "GST" << "ZDA" << "HDG";
@@ -293,8 +293,8 @@ void addMessagePaceRows()
             << first + back << back.last() + 20000 << Arrivals{firstLast, back.last()} << 2;
     }
     QTest::newRow("stops, comes back for a second, three times")
-        << first + every(20000, 21000, 200) + every(40000, 41000, 200) + every(60000, 61000, 200)
-        << qint64(80000) << Arrivals{firstLast, 20800, 40800, 60800} << 4;
+        << first + every(20000, 21000, 200) + every(50000, 51000, 200) + every(60000, 61000, 200)
+        << qint64(80000) << Arrivals{firstLast, 20800, 50800, 60800} << 4;
     QTest::newRow("5 Hz slowed to one every 4 s")
         << every(0, minute, 200) + every(minute + 4000, 10 * minute, 4000) << 10 * minute
         << Arrivals{minute - 200} << 2;
@@ -307,6 +307,8 @@ void addMessagePaceRows()
     for (const char *kind : {"GGA", "GSA", "GSV"}) {
         QTest::addRow("replayed %s, speed 62 lowered to 1", kind)
             << replayed(kind, minute, 20 * minute) << 20 * minute << Arrivals{} << 2;
+        QTest::addRow("replayed %s at 1 from the start", kind)
+            << replayed(kind, 0, 30 * minute) << 30 * minute << Arrivals{} << 2;
     }
 }
 
