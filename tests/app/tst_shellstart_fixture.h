@@ -65,9 +65,9 @@ private:
     // The person makes the Message Log so tall that the Hex Flow's horizontal scroll
     // bar, when its first long line brings it, leaves room for a whole line less.
     void sizeForTheBarToTakeALine(QMdiSubWindow *frame);
-    // The Hex Flow, open in frame, once more lines have come than it keeps: left at its
-    // bottom, paged half way up, or moved near its top, while the bytes go on.
-    void hexFlowOnceFull(ScriptedReceiver &receiver, QMdiSubWindow *frame, const QString &start);
+    // The Hex Flow, open in frame, once more lines have come than it keeps, paged half
+    // way up while the bytes go on.
+    void hexFlowOnceFull(ScriptedReceiver &receiver, QMdiSubWindow *frame);
     // The file of the program's installed catalogue, or of Qt's.
     QString translatorFile(bool qts = false);
 

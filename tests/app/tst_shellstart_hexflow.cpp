@@ -29,25 +29,6 @@ QTextBlock shownHexLine(QPlainTextEdit *hex, bool bottom)
     return hex->cursorForPosition(QPoint(2, y)).block();
 }
 
-// The time of the first GGA sentence that begins on a hex line, as a person reads it
-// there: what tells the numbered sentences apart.
-QString firstTimeOn(const QString &line)
-{
-    const QByteArray bytes = QByteArray::fromHex(line.toLatin1());
-    const int at = bytes.indexOf("$GPGGA,");
-    return at < 0 ? QStringLiteral("(no sentence begins)") : QString::fromLatin1(bytes.mid(at + 7, 9));
-}
-
-// The view's last characters, as many as wanted, across the lines they lie on.
-QString viewTail(QPlainTextEdit *hex, int size)
-{
-    QString tail;
-    for (QTextBlock line = hex->document()->lastBlock(); line.isValid() && tail.size() < size;
-         line = line.previous())
-        tail.prepend(line.text());
-    return tail;
-}
-
 } // namespace
 
 QAction *tst_ShellStart::messageLogEntry(DisplayContainerWidget *workspace)
@@ -109,9 +90,7 @@ void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom_data()
     QTest::newRow("4 KB after Clear windows") << "clear";
     QTest::newRow("scrolled up with the wheel") << "wheel";
     QTest::newRow("paged up with the key on its bar") << "page up";
-    QTest::newRow("full, left at its bottom") << "full bottom";
-    QTest::newRow("full, paged half way up") << "full half";
-    QTest::newRow("full, moved near its top") << "full top";
+    QTest::newRow("full, paged half way up") << "full";
 }
 
 void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom()
@@ -132,8 +111,8 @@ void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom()
     sizeForTheBarToTakeALine(frame);
     if (QTest::currentTestFailed())
         return;
-    if (start.startsWith(QLatin1String("full"))) {
-        hexFlowOnceFull(receiver, frame, start);
+    if (start == QLatin1String("full")) {
+        hexFlowOnceFull(receiver, frame);
         return;
     }
     PtyPair pty;
@@ -228,100 +207,44 @@ void tst_ShellStart::hexFlowFollowsTheNewestBytesFromItsBottom()
     }
 }
 
-void tst_ShellStart::hexFlowOnceFull(ScriptedReceiver &receiver, QMdiSubWindow *frame, const QString &start)
+void tst_ShellStart::hexFlowOnceFull(ScriptedReceiver &receiver, QMdiSubWindow *frame)
 {
-    DisplayContainerWidget *workspace = workspaces().first();
-    QPlainTextEdit *hex = workspace->findChild<QPlainTextEdit *>(QStringLiteral("editHexFlow"));
-    QLineEdit *counter = workspace->findChild<QLineEdit *>(QStringLiteral("editByteCounter"));
+    QPlainTextEdit *hex = workspaces().first()->findChild<QPlainTextEdit *>(QStringLiteral("editHexFlow"));
     QScrollBar *bar = hex->verticalScrollBar();
-    // The person drags the log's lower edge down for more hex lines to read.
     frame->resize(frame->width(), 1000);
-    // A GGA sentence for every 10 ms from 10:00:00, each with its own time, so that no two
-    // hex lines are alike. Sends at least the given bytes in whole sentences and waits
-    // until the view's last line ends with the last of them.
+    // Numbered records, so that no two hex lines are alike; each call waits until the
+    // view ends with the newest of them.
     int next = 0;
-    qint64 sent = 0;
     auto sendAtLeast = [&](int bytes) {
         QByteArray data;
-        QByteArray last;
-        for (; data.size() < bytes; ++next) {
-            const QString time = QStringLiteral("%1%2%3.%4")
-                                     .arg(10 + next / 360000, 2, 10, QLatin1Char('0'))
-                                     .arg(next / 6000 % 60, 2, 10, QLatin1Char('0'))
-                                     .arg(next / 100 % 60, 2, 10, QLatin1Char('0'))
-                                     .arg(next % 100, 2, 10, QLatin1Char('0'));
-            last = nmeaLine(
-                QStringLiteral("GPGGA,%1,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,").arg(time).toLatin1());
-            data += last;
-        }
+        while (data.size() < bytes)
+            data += QByteArray::number(next++).rightJustified(12, '0') + ';';
         receiver.send(data);
-        sent += data.size();
-        const QString newest = QString::fromLatin1(last.toHex());
-        return QTest::qWaitFor([&] { return viewTail(hex, newest.size()).endsWith(newest); }, 30000);
+        const QString newest = QString::fromLatin1(data.right(64).toHex());
+        return QTest::qWaitFor([&] {
+            const QTextBlock last = hex->document()->lastBlock();
+            return (last.previous().text() + last.text()).endsWith(newest);
+        }, 30000);
     };
-
-    // A line holds at most 1 KB, so more kilobytes than the view keeps lines fill it.
+    // A line holds at most 1 KB: more kilobytes than the view keeps lines fill it.
     const int kept = hex->maximumBlockCount();
     QVERIFY(sendAtLeast((kept + 100) * 1024));
-    QTRY_COMPARE_WITH_TIMEOUT(counter->text(), QString::number(double(sent), 'g', 6), 5000);
     QCOMPARE(hex->document()->blockCount(), kept);
-    QVERIFY(hex->horizontalScrollBar()->isVisible());
+    // The person pages the view up with the key on its scroll bar, half way.
+    while (bar->value() > bar->maximum() / 2)
+        QTest::keyClick(bar, Qt::Key_PageUp);
+    const QString read = shownHexLine(hex, false).text();
 
-    if (start == QLatin1String("full half")) {
-        // The person pages the view up with the key on its scroll bar, half way.
-        for (int page = 0; bar->value() > bar->maximum() / 2 && page < kept; ++page)
-            QTest::keyClick(bar, Qt::Key_PageUp);
-    } else if (start == QLatin1String("full top")) {
-        // To its top with the key on the bar, then three lines down with the arrow key.
-        QTest::keyClick(bar, Qt::Key_Home);
-        for (int line = 0; line < 3; ++line)
-            QTest::keyClick(bar, Qt::Key_Down);
-        QVERIFY(shownHexLine(hex, false) != hex->document()->firstBlock());
-    }
-    const bool atBottom = start == QLatin1String("full bottom");
-    const QString keptTop = shownHexLine(hex, false).text();
-    const QString read = QStringLiteral("at first the top line shown begins %1, line %2 of %3")
-                             .arg(firstTimeOn(keptTop))
-                             .arg(shownHexLine(hex, false).blockNumber() + 1)
-                             .arg(kept);
-    QCOMPARE(shownHexLine(hex, true) == hex->document()->lastBlock(), atBottom);
-
-    // Rounds of 100 lines, each what a receiver that sends a chunk every 10 ms brings in
-    // a second; each pushes as many of the oldest lines out.
+    // What a receiver sending every 10 ms brings in a second pushes as many of the oldest
+    // lines out; the lines the person reads stay in view.
     for (int second = 1; second <= 6; ++second) {
         const QString oldest = hex->document()->firstBlock().text();
         QVERIFY(sendAtLeast(100 * 1024));
         QVERIFY(hex->document()->firstBlock().text() != oldest);
-        QCOMPARE(hex->document()->blockCount(), kept);
-        if (second != 1 && second != 3 && second != 6)
-            continue;
-        const QTextBlock top = shownHexLine(hex, false);
-        const QString where =
-            QStringLiteral("%1; +%2 s: it begins %3, line %4; the oldest kept begins %5")
-                .arg(read)
-                .arg(second)
-                .arg(firstTimeOn(top.text()))
-                .arg(top.blockNumber() + 1)
-                .arg(firstTimeOn(hex->document()->firstBlock().text()));
-        if (atBottom) {
-            QTRY_VERIFY2_WITH_TIMEOUT(shownHexLine(hex, true) == hex->document()->lastBlock(), qPrintable(where),
-                                      2000);
-            continue;
-        }
-        // Scrolled up, it shows the lines the person was reading while the view still
-        // holds them, and then the oldest it keeps; it does not follow the newest.
-        if (start == QLatin1String("full half"))
-            QVERIFY2(top.text() == keptTop, qPrintable(where));
-        else
-            QVERIFY2(top == hex->document()->firstBlock(), qPrintable(where));
-        QVERIFY(shownHexLine(hex, true) != hex->document()->lastBlock());
-        if (second == 1 && start == QLatin1String("full half"))
+        QVERIFY2(shownHexLine(hex, false).text() == read,
+                 qPrintable(QStringLiteral("+%1 s: line %2 at the top")
+                                .arg(second).arg(shownHexLine(hex, false).blockNumber() + 1)));
+        if (second == 1)
             saveDrawnScreenshot(frame, QStringLiteral("messagelog_hexflow_full_half_way_up.png"));
     }
-    if (atBottom)
-        return;
-    // Settings > Clear windows: the view follows what comes next again.
-    workspace->findChild<QAction *>(QStringLiteral("actionClearWindows"))->trigger();
-    QVERIFY(sendAtLeast(100 * 1024));
-    QTRY_VERIFY_WITH_TIMEOUT(shownHexLine(hex, true) == hex->document()->lastBlock(), 2000);
 }

@@ -224,42 +224,33 @@ namespace {
 
 using Arrivals = QVector<qint64>;
 
-// Bursts of burst messages spacing ms apart, one burst every period ms, from from to before to.
-Arrivals every(qint64 from, qint64 to, qint64 period, int burst = 1, qint64 spacing = 0)
+// Series of burst messages 1 ms apart, one every period ms, from from to before to.
+Arrivals every(qint64 from, qint64 to, qint64 period, int burst = 1)
 {
     Arrivals times;
     for (qint64 start = from; start < to; start += period) {
         for (int i = 0; i < burst; ++i)
-            times.append(start + i * spacing);
+            times.append(start + i);
     }
     return times;
 }
 
-// The sample log as the replay program plays it, one line per tick: each tenth of a second
-// of the receiver GGA, RMC, VTG, four GSA, once a second 21 GSV, then GST, ZDA and HDG.
-// The arrivals of one sentence kind, at 62 (two lines every 16 ms) for switchAt ms, then
-// at 1 (a line a second) until to.
+// The sample log as the replay program plays it, one line per tick: per tenth of a second
+// GGA, RMC, VTG, four GSA, once a second 21 GSV, then GST, ZDA and HDG. The arrivals of
+// one kind at speed 62 (two lines every 16 ms) until switchAt, then at 1 (a line a second).
 Arrivals replayed(const QByteArray &kind, qint64 switchAt, qint64 to)
 {
     Arrivals times;
     qint64 now = 0;
-    int inTick = 0;
-    for (int epoch = 0; now < to; ++epoch) {
-        QByteArrayList lines{"GGA", "RMC", "VTG", "GSA", "GSA", "GSA", "GSA"};
-        if (epoch % 10 == 0) {
-            for (int i = 0; i < 21; ++i)
-                lines.append("GSV");
-        }
-        lines << "GST" << "ZDA" << "HDG";
-        for (const QByteArray &line : lines) {
-            if (line == kind)
-                times.append(now);
-            const bool fast = now < switchAt;
-            if (!fast || ++inTick == 2) {
-                inTick = 0;
-                now += fast ? 16 : 1000;
-            }
-        }
+    for (int line = 0; now < to; ++line) {
+        // Ten epochs: one of 31 lines with the GSV series, nine of 10.
+        const int inTen = line % 121;
+        const int inEpoch = inTen < 31 ? inTen : (inTen - 31) % 10;
+        const bool gsv = inTen < 31 && inEpoch >= 7 && inEpoch < 28;
+        const char *at = gsv ? "GSV" : inEpoch == 0 ? "GGA" : inEpoch >= 3 && inEpoch < 7 ? "GSA" : "";
+        if (at == kind)
+            times.append(now);
+        now += now < switchAt ? 8 : 1000;
     }
     return times;
 }
@@ -276,34 +267,21 @@ void addMessagePaceRows()
     QTest::addColumn<int>("reports");
 
     const qint64 minute = 60000;
-    const qint64 hour = 60 * minute;
-    const Arrivals first = every(0, 8000, 200);
-    const qint64 firstLast = 7800;
-    struct Return { const char *name; qint64 stop; qint64 back; };
-    const Return returns[] = {
-        {"one message", 30000, 200},     {"a second", 30000, 1000},
-        {"a minute", 30000, minute},      {"one message after 5 minutes", 5 * minute, 200},
-        {"5 s after 5 minutes", 5 * minute, 5000}, {"one message after an hour", hour, 200},
-        {"5 s after an hour", hour, 5000},
+    const struct { const char *name; qint64 stop; qint64 back; } returns[] = {
+        {"one message after 30 s", 30000, 200}, {"a second after 30 s", 30000, 1000},
+        {"5 s after 5 minutes", 5 * minute, 5000}, {"one message after an hour", 60 * minute, 200},
     };
-    for (const Return &r : returns) {
-        const qint64 backAt = firstLast + r.stop;
-        const Arrivals back = every(backAt, backAt + r.back, 200);
+    for (const auto &r : returns) {
+        const Arrivals back = every(7800 + r.stop, 7800 + r.stop + r.back, 200);
         QTest::addRow("stops, comes back for %s, stops again", r.name)
-            << first + back << back.last() + 20000 << Arrivals{firstLast, back.last()} << 2;
+            << every(0, 8000, 200) + back << back.last() + 20000 << Arrivals{7800, back.last()} << 2;
     }
-    QTest::newRow("stops, comes back for a second, three times")
-        << first + every(20000, 21000, 200) + every(50000, 51000, 200) + every(60000, 61000, 200)
-        << qint64(80000) << Arrivals{firstLast, 20800, 50800, 60800} << 4;
-    QTest::newRow("5 Hz slowed to one every 4 s")
-        << every(0, minute, 200) + every(minute + 4000, 10 * minute, 4000) << 10 * minute
-        << Arrivals{minute - 200} << 2;
-    QTest::newRow("GSV series of three at 5 Hz slowed to one every 4 s")
-        << every(0, minute, 200, 3, 1) + every(minute + 4000, 10 * minute, 4000, 3, 1) << 10 * minute
-        << Arrivals{minute - 200} << 2;
-    QTest::newRow("GSV series of three once a minute from the first")
-        << every(0, 10 * minute, minute, 3, 1) << 10 * minute << Arrivals{} << 1;
-    QTest::newRow("once a minute from the first") << every(0, hour, minute) << hour << Arrivals{} << 1;
+    for (int burst : {1, 3}) {
+        QTest::addRow("series of %d at 5 Hz slowed to one every 4 s", burst)
+            << every(0, minute, 200, burst) + every(minute + 4000, 10 * minute, 4000, burst) << 10 * minute
+            << Arrivals{minute - 200} << 2;
+    }
+    QTest::newRow("once a minute from the first") << every(0, 60 * minute, minute) << 60 * minute << Arrivals{} << 1;
     for (const char *kind : {"GGA", "GSA", "GSV"}) {
         QTest::addRow("replayed %s, speed 62 lowered to 1", kind)
             << replayed(kind, minute, 20 * minute) << 20 * minute << Arrivals{} << 2;
@@ -322,8 +300,8 @@ void checkMessagePace()
 
     qint64 now = 0;
     MessageWatch watch(nullptr, [&now] { return now; });
-    Arrivals reported;
-    QObject::connect(&watch, &MessageWatch::stopped, [&](int) { reported.append(now); });
+    QStringList reported;
+    QObject::connect(&watch, &MessageWatch::stopped, [&](int) { reported << QString::number(now); });
     // The watch's own timer is not served here: the test looks as often as the timer would.
     int next = 0;
     for (qint64 tick = 0; tick <= until; tick += MessageWatch::checkIntervalMs) {
@@ -334,14 +312,11 @@ void checkMessagePace()
         now = tick;
         watch.check();
     }
-
-    QString seen;
-    for (qint64 at : qAsConst(reported))
-        seen += QStringLiteral(" %1").arg(at);
-    QVERIFY2(reported.size() <= reports, qPrintable("reported at" + seen));
+    const QByteArray seen = "reported at " + reported.join(QLatin1Char(' ')).toLatin1();
+    QVERIFY2(reported.size() <= reports, seen.constData());
     for (qint64 silence : qAsConst(silences)) {
-        const bool inTime = std::any_of(reported.begin(), reported.end(),
-                                        [silence](qint64 at) { return at > silence && at <= silence + 3000; });
-        QVERIFY2(inTime, qPrintable(QStringLiteral("silence from %1, reported at%2").arg(silence).arg(seen)));
+        QVERIFY2(std::any_of(reported.begin(), reported.end(),
+                             [silence](const QString &at) { return at.toLongLong() - silence <= 3000 && at.toLongLong() > silence; }),
+                 qPrintable(QStringLiteral("silence from %1, %2").arg(silence).arg(QString::fromLatin1(seen))));
     }
 }

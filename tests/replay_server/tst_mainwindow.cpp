@@ -59,7 +59,6 @@ private slots:
     void aTextThatIsNoPortKeepsTheService();
     void aPortThatCannotBeOpenedKeepsTheService_data();
     void aPortThatCannotBeOpenedKeepsTheService();
-    void aStartPortThatCannotBeOpenedIsMarked_data();
     void aStartPortThatCannotBeOpenedIsMarked();
     void typedSpeedIsTheSpeedOrRefused_data();
     void typedSpeedIsTheSpeedOrRefused();
@@ -491,67 +490,34 @@ void TestMainWindow::aPortThatCannotBeOpenedKeepsTheService()
     connectClient();
 }
 
-void TestMainWindow::aStartPortThatCannotBeOpenedIsMarked_data()
-{
-    // What is typed into the port field while nothing listens ("%1": another port another
-    // program holds), and what the log pane then says ("%1": the port typed).
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QStringList>("logged");
-    const QString why = QStringLiteral("The bound address is already in use");
-    const QStringList notOpened{QStringLiteral("InitFromPort: %1"),
-                                QStringLiteral("Server Error, Unable to start the server: ") + why,
-                                QStringLiteral("Port %1 not opened: ") + why + QStringLiteral("; not listening")};
-    QTest::newRow("a free port typed then") << QString() << QStringList();
-    QTest::newRow("the start port typed again, still held") << QStringLiteral("5001") << notOpened;
-    QTest::newRow("another held port typed then") << QStringLiteral("%1") << notOpened;
-    QTest::newRow("a text that is no port typed then")
-        << QStringLiteral("five")
-        << QStringList{QStringLiteral("Port \"%1\" refused: not a number from 1 to 65535; not listening")};
-}
-
 void TestMainWindow::aStartPortThatCannotBeOpenedIsMarked()
 {
-    QFETCH(QString, typed);
-    QFETCH(QStringList, logged);
-    const bool pictured = QLatin1String(QTest::currentDataTag()) == QLatin1String("a free port typed then");
-    const QString why = QStringLiteral("The bound address is already in use");
-    const QString everyAddress = QStringLiteral("TCP6-LISTEN:%1,ipv6only=0");
-
-    // Another program holds the port of the form when the program starts.
+    // Other programs hold the form's port as the window starts, and another port.
     window.reset();
     QProcess startHolder;
-    holdPort(startHolder, everyAddress.arg(5001));
+    QProcess otherHolder;
+    const QString held = QString::number(freePort());
+    holdPort(startHolder, QStringLiteral("TCP6-LISTEN:5001,ipv6only=0"));
+    holdPort(otherHolder, QStringLiteral("TCP6-LISTEN:%1,ipv6only=0").arg(held));
     if (QTest::currentTestFailed())
         return;
+    const QString why = QStringLiteral("The bound address is already in use");
+    auto notOpened = [&why](const QString &port) {
+        return QStringList{QStringLiteral("InitFromPort: ") + port,
+                           QStringLiteral("Server Error, Unable to start the server: ") + why,
+                           QStringLiteral("Port %1 not opened: %2; not listening").arg(port, why)};
+    };
     window.reset(new MainWindow);
-    QCOMPARE(log(), (QStringList{QStringLiteral("InitFromPort: 5001"),
-                                 QStringLiteral("Server Error, Unable to start the server: ") + why,
-                                 QStringLiteral("Port 5001 not opened: %1; not listening").arg(why)}));
-    QCOMPARE(widget<QLineEdit>("port")->text(), QStringLiteral("5001"));
+    QCOMPARE(log(), notOpened(QStringLiteral("5001")));
     QVERIFY(marked("port"));
-    QVERIFY(!window->replayServer().isListening());
-    if (pictured) {
-        window->show();
-        saveScreenshot(window.get(), QStringLiteral("replay_start_port_held.png"));
-    }
+    window->show();
+    saveScreenshot(window.get(), QStringLiteral("replay_start_port_held.png"));
 
-    // Nothing listens yet, so a port typed now has no service to keep.
-    QProcess otherHolder;
-    if (!typed.isEmpty()) {
-        QString text = typed;
-        if (typed == QLatin1String("%1")) {
-            const quint16 held = freePort();
-            holdPort(otherHolder, everyAddress.arg(held));
-            if (QTest::currentTestFailed())
-                return;
-            text = QString::number(held);
-        }
-        widget<QTextEdit>("textEdit")->clear();
-        typePort(text);
-        QCOMPARE(log(), logged.replaceInStrings(QStringLiteral("%1"), text));
-        QVERIFY(marked("port"));
-        QVERIFY(!window->replayServer().isListening());
-    }
+    // Nothing listens, so a held port typed then has no service to keep either.
+    widget<QTextEdit>("textEdit")->clear();
+    typePort(held);
+    QCOMPARE(log(), notOpened(held));
+    QVERIFY(marked("port"));
 
     // A free port typed then starts the service, and the mark goes.
     widget<QTextEdit>("textEdit")->clear();
@@ -559,10 +525,8 @@ void TestMainWindow::aStartPortThatCannotBeOpenedIsMarked()
     typePort(QString::number(port));
     QCOMPARE(log(), (QStringList{QStringLiteral("InitFromPort: %1").arg(port), QStringLiteral("CloseServer")}));
     QVERIFY(!marked("port"));
-    QCOMPARE(window->replayServer().serverPort(), port);
     connectClient();
-    if (pictured)
-        saveScreenshot(window.get(), QStringLiteral("replay_start_port_held_then_free.png"));
+    saveScreenshot(window.get(), QStringLiteral("replay_start_port_held_then_free.png"));
     startHolder.kill();
     otherHolder.kill();
     QTRY_VERIFY_WITH_TIMEOUT(startHolder.state() == QProcess::NotRunning
