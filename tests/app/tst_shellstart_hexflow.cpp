@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTime>
 #include <QtTest>
 
 #include "framebuilders.h"
@@ -212,13 +213,15 @@ void tst_ShellStart::hexFlowOnceFull(ScriptedReceiver &receiver, QMdiSubWindow *
     QPlainTextEdit *hex = workspaces().first()->findChild<QPlainTextEdit *>(QStringLiteral("editHexFlow"));
     QScrollBar *bar = hex->verticalScrollBar();
     frame->resize(frame->width(), 1000);
-    // Numbered records, so that no two hex lines are alike; each call waits until the
-    // view ends with the newest of them.
+    // A GGA sentence for every 10 ms from 10:00, each with its own time, so that no two
+    // hex lines are alike; each call waits until the view ends with the newest of them.
     int next = 0;
     auto sendAtLeast = [&](int bytes) {
         QByteArray data;
-        while (data.size() < bytes)
-            data += QByteArray::number(next++).rightJustified(12, '0') + ';';
+        while (data.size() < bytes) {
+            const QString time = QTime(10, 0).addMSecs(10 * next++).toString(QStringLiteral("hhmmss.zzz")).left(9);
+            data += nmeaLine("GPGGA," + time.toLatin1() + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
+        }
         receiver.send(data);
         const QString newest = QString::fromLatin1(data.right(64).toHex());
         return QTest::qWaitFor([&] {
