@@ -31,18 +31,44 @@ qint64 MessageWatch::longestGap(const Kind &kind)
     return kind.gapsHeld > 0 ? *std::max_element(kind.gaps.begin(), kind.gaps.begin() + kind.gapsHeld) : 0;
 }
 
+void MessageWatch::streamArrived(qint64 now)
+{
+    if (m_stream.last >= 0) {
+        const qint64 gap = now - m_stream.last;
+        // The stream as a whole has a pace too, the gaps between any two messages: a log
+        // replayed at one line a second, its lines that carry no watched message included,
+        // is never quiet.
+        if (gap < floorMs || gap < missedPeriods * longestGap(m_stream)) {
+            learn(m_stream, gap);
+        } else if (std::any_of(m_kinds.begin(), m_kinds.end(), [this](const Kind &kind) {
+                       return !kind.arriving && kind.stoppedAt > m_stream.last && !kind.slowed;
+                   })) {
+            // Quiet, and kinds that kept their pace stopped in it: an outage, which no
+            // kind silent through it may take for its pace. A quiet in which only kinds
+            // that had stopped between their own messages stopped is a stream that slowed.
+            m_outageEnd = now;
+        }
+    }
+    m_stream.last = now;
+}
+
 void MessageWatch::arrived(int index)
 {
     if (index < 0 || index >= kindCount)
         return;
     const qint64 now = m_clock();
+    streamArrived(now);
     Kind &kind = m_kinds[size_t(index)];
+    const bool throughOutage = m_outageEnd > kind.last;
     if (kind.arriving) {
-        learn(kind, now - kind.last);
+        if (!throughOutage)
+            learn(kind, now - kind.last);
     } else if (kind.last >= 0) {
         // It comes back after a stop. That silence is no pace of its stream, unless:
         const qint64 silence = now - kind.last;
-        if (kind.slowed) {
+        if (throughOutage) {
+            // (the whole stream stopped: nothing to learn, however often it happens)
+        } else if (kind.slowed) {
             // it keeps stopping between its own messages: from one return to the next is
             // its new period. It has shown that period once, so it is learnt with room for
             // one as long again (a log replayed slowly has a long epoch among short ones).
@@ -52,11 +78,11 @@ void MessageWatch::arrived(int index)
         } else if (kind.runMessages < gapCount && silence * 2 <= kind.lastSilence * 3
                    && kind.lastSilence * 2 <= silence * 3) {
             // or it stopped for about as long as the time before, within fewer messages
-            // than its pace is learnt from: a silence that recurs (the GSV epoch of a
-            // log replayed at one line a second) is its pace.
+            // than its pace is learnt from, while the others went on: a silence that
+            // recurs (the GSV epoch of a log replayed at one line a second) is its pace.
             learn(kind, silence);
         }
-        kind.lastSilence = silence;
+        kind.lastSilence = throughOutage ? 0 : silence;
     }
     if (!kind.arriving) {
         kind.runFrom = now;
@@ -95,6 +121,8 @@ void MessageWatch::hold(bool held)
     }
     // Nothing arrived while the picture was frozen; that silence is no gap of the stream.
     const qint64 now = m_clock();
+    if (m_stream.last >= 0)
+        m_stream.last = now;
     for (Kind &kind : m_kinds) {
         if (kind.arriving) {
             kind.last = now;
@@ -149,6 +177,7 @@ void MessageWatch::check()
         if (deadline(kind) <= now) {
             kind.arriving = false;
             kind.slowed = !keptPace(kind);
+            kind.stoppedAt = now;
             stoppedNow[count++] = index;
         } else {
             anyArriving = true;

@@ -28,6 +28,14 @@ class QTimer;
 // for about as long as before, within a few of its messages, has that silence as its pace.
 // So a stream that slows for good, or whose pace has one long gap among short ones, is
 // shown stopped at most twice before it is steady.
+//
+// None of that holds for an outage: the whole stream quiet (nothing of any kind for three
+// of its own longest gaps, at least floorMs) while kinds that were keeping their pace
+// stopped in it. That is a paused replay, a hung receiver or a stalled network, however
+// often it recurs, and a kind silent through one learns nothing from that silence. A
+// stream that slows for good goes quiet too, but only its first quiet cuts a pace: after
+// it the kinds come back one message or one series at a time, stop between their own
+// messages, and so learn their new period.
 class MessageWatch : public QObject
 {
     Q_OBJECT
@@ -92,18 +100,24 @@ private:
         bool runJudged = true;
         // It stopped between its own messages: its next return learns the time since runFrom.
         bool slowed = false;
-        // The silence that ended its last stop.
+        // The silence that ended its last stop (0 when it was an outage).
         qint64 lastSilence = 0;
+        // When it was last taken as stopped.
+        qint64 stoppedAt = -1;
     };
 
     static void learn(Kind &kind, qint64 gap);
     static qint64 longestGap(const Kind &kind);
     static bool keptPace(const Kind &kind);
     qint64 deadline(const Kind &kind) const;
+    void streamArrived(qint64 now);
 
     std::array<Kind, kindCount> m_kinds;
     QElapsedTimer m_steady;
     Clock m_clock;
     QTimer *m_timer;
     bool m_held = false;
+    // Every message of any kind, as one stream; and when the last outage ended.
+    Kind m_stream;
+    qint64 m_outageEnd = -1;
 };

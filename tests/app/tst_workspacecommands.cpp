@@ -484,14 +484,14 @@ void tst_WorkspaceCommands::hardwareSearchHandshakeComesAfterTheWait()
 void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey_data()
 {
     QTest::addColumn<int>("mode");
-    // "stop": the peer goes silent on the open link; "again": it speaks for 3 s after
-    // that and falls silent once more; "pause": the person presses Ctrl+P while the peer
-    // goes on, then Ctrl+P again, and the peer stops after that; "fix lost": the peer goes
-    // on without a position.
+    // "stop": the peer goes silent on the open link; "again": it falls silent for 5 s and
+    // speaks for 3 s, three times, then falls silent once more; "pause": the person
+    // presses Ctrl+P while the peer goes on, then Ctrl+P again, and the peer stops after
+    // that; "fix lost": the peer goes on without a position.
     QTest::addColumn<QString>("how");
     QTest::newRow("NMEA peer falls silent") << int(InterfaceNmea) << "stop";
     QTest::newRow("binary peer falls silent") << int(InterfaceBinary) << "stop";
-    QTest::newRow("NMEA peer silent, back 3 s, silent again") << int(InterfaceNmea) << "again";
+    QTest::newRow("NMEA peer silent 5 s and back 3 s, three times, then silent") << int(InterfaceNmea) << "again";
     QTest::newRow("NMEA paused with Ctrl+P") << int(InterfaceNmea) << "pause";
     QTest::newRow("NMEA fix lost") << int(InterfaceNmea) << "fix lost";
 }
@@ -619,11 +619,12 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
         QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);
     }
     peer.stop();
-    if (how == QLatin1String("again")) {
-        // Silent long enough to be seen, then back: that silence is no period of the
-        // stream, so the next one is seen as quickly.
+    for (int time = 0; how == QLatin1String("again") && time < 3; ++time) {
+        // Silent long enough to be seen, then back: a silence of the whole stream is no
+        // period of it, however often it comes, so each is seen as quickly.
+        const qint64 silentFrom = clock.elapsed();
         QTRY_COMPARE_WITH_TIMEOUT(looks(false), QString(), int(greyBy()));
-        serveFor(10000);
+        serveFor(qMax<qint64>(silentFrom + 5000 - clock.elapsed(), 0));
         lastSent = clock.elapsed();
         peer.start(200);
         QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);

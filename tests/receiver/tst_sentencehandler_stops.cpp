@@ -218,105 +218,166 @@ void checkStoppedMessages(QObject *context)
         qWarning("the test's own clock stood still for %lld ms: the current values were not judged", longestFeedGap);
 }
 
-// ---- The pace of a kind, on a clock the test sets ----
+// ---- The pace of every kind, on a clock the test sets ----
 
 namespace {
 
-using Arrivals = QVector<qint64>;
-
-// Series of burst messages 1 ms apart, one every period ms, from from to before to.
-Arrivals every(qint64 from, qint64 to, qint64 period, int burst = 1)
+struct Arrival
 {
-    Arrivals times;
-    for (qint64 start = from; start < to; start += period) {
-        for (int i = 0; i < burst; ++i)
-            times.append(start + i);
+    qint64 at;
+    int kind;
+};
+using Feed = QVector<Arrival>;
+
+// A stream plays from from to before to, a line or an epoch every ms; between spans it is
+// quiet.
+struct Span
+{
+    qint64 from;
+    qint64 to;
+    qint64 ms;
+};
+
+// A receiver's epochs: GGA, four GSA, a GSV series of three and RMC, 1 ms apart.
+Feed epochs(const QVector<Span> &spans)
+{
+    const int burst[] = {1, 4, 3, 1};
+    Feed feed;
+    for (const Span &span : spans) {
+        for (qint64 start = span.from; start < span.to; start += span.ms) {
+            qint64 at = start;
+            for (int kind = 0; kind < 4; ++kind) {
+                for (int i = 0; i < burst[kind]; ++i)
+                    feed.append({at++, kind});
+            }
+        }
     }
-    return times;
+    return feed;
 }
 
 // The sample log as the replay program plays it, one line per tick: per tenth of a second
-// GGA, RMC, VTG, four GSA, once a second 21 GSV, then GST, ZDA and HDG. The arrivals of
-// one kind at speed 62 (two lines every 16 ms) until switchAt, then at 1 (a line a second).
-Arrivals replayed(const QByteArray &kind, qint64 switchAt, qint64 to)
+// GGA, RMC, VTG, four GSA, once a second 21 GSV, then GST (no watched message), ZDA and
+// HDG. A span's ms is 8 at speed 62 (two lines every 16 ms) and 1000 at speed 1; after a
+// pause the program goes on from the line it stopped at.
+Feed replayed(const QVector<Span> &spans)
 {
-    Arrivals times;
-    qint64 now = 0;
-    for (int line = 0; now < to; ++line) {
-        // Ten epochs: one of 31 lines with the GSV series, nine of 10.
-        const int inTen = line % 121;
-        const int inEpoch = inTen < 31 ? inTen : (inTen - 31) % 10;
-        const bool gsv = inTen < 31 && inEpoch >= 7 && inEpoch < 28;
-        const char *at = gsv ? "GSV" : inEpoch == 0 ? "GGA" : inEpoch >= 3 && inEpoch < 7 ? "GSA" : "";
-        if (at == kind)
-            times.append(now);
-        now += now < switchAt ? 8 : 1000;
+    Feed feed;
+    int line = 0;
+    for (const Span &span : spans) {
+        for (qint64 at = span.from; at < span.to; at += span.ms, ++line) {
+            // Ten epochs: one of 31 lines with the GSV series, nine of 10.
+            const int inTen = line % 121;
+            const int inEpoch = inTen < 31 ? inTen : (inTen - 31) % 10;
+            const int gsv = inTen < 31 ? 21 : 0;
+            // GGA, RMC, VTG are 0 to 2, GSA 3, GSV 4, ZDA 5, HDG 6.
+            const int kind = inEpoch < 3 ? inEpoch : inEpoch < 7 ? 3 : inEpoch < 7 + gsv ? 4
+                : inEpoch == 7 + gsv ? -1 : inEpoch - gsv - 3;
+            if (kind >= 0)
+                feed.append({at, kind});
+        }
     }
-    return times;
+    return feed;
+}
+
+// 8 s played, then quiet for stop and played for back, times over, then quiet for good.
+// The silences are where each quiet begins.
+QPair<QVector<Span>, QVector<qint64>> stopsAndReturns(qint64 stop, qint64 back, int times, qint64 ms)
+{
+    QVector<Span> spans{{0, 8000, ms}};
+    QVector<qint64> silences{8000};
+    for (int i = 0; i < times; ++i) {
+        const qint64 from = silences.last() + stop;
+        spans.append({from, from + back, ms});
+        silences.append(from + back);
+    }
+    return {spans, silences};
 }
 
 } // namespace
 
+Q_DECLARE_METATYPE(Feed)
+
 void addMessagePaceRows()
 {
-    QTest::addColumn<Arrivals>("arrivals");
+    QTest::addColumn<Feed>("feed");
     QTest::addColumn<qint64>("until");
-    // Each of these silences (from the last message before it) is reported within 3 s.
-    QTest::addColumn<Arrivals>("silences");
-    // Reported no more often than this in all.
+    // At each of these times the whole stream falls quiet, and every kind that arrived in
+    // the 2 s before is reported within 3 s.
+    QTest::addColumn<QVector<qint64>>("silences");
+    // No kind is reported more often than this in all.
     QTest::addColumn<int>("reports");
 
     const qint64 minute = 60000;
-    const struct { const char *name; qint64 stop; qint64 back; } returns[] = {
-        {"one message after 30 s", 30000, 200}, {"a second after 30 s", 30000, 1000},
-        {"5 s after 5 minutes", 5 * minute, 5000}, {"one message after an hour", 60 * minute, 200},
+    const struct { const char *name; qint64 stop; qint64 back; int times; } returns[] = {
+        {"one epoch after 30 s", 30000, 200, 1}, {"5 s after 5 minutes", 5 * minute, 5000, 1},
+        {"one epoch after an hour", 60 * minute, 200, 1}, {"3 s after 5 s, six times", 5000, 3000, 6},
+        {"1 s after 30 s, three times", 30000, 1000, 3}, {"2 s after 30 s, three times", 30000, 2000, 3},
+        {"5 s after 30 s, three times", 30000, 5000, 3},
     };
     for (const auto &r : returns) {
-        const Arrivals back = every(7800 + r.stop, 7800 + r.stop + r.back, 200);
-        QTest::addRow("stops, comes back for %s, stops again", r.name)
-            << every(0, 8000, 200) + back << back.last() + 20000 << Arrivals{7800, back.last()} << 2;
+        const auto plays = stopsAndReturns(r.stop, r.back, r.times, 200);
+        QTest::addRow("5 Hz quiet, back for %s, quiet", r.name)
+            << epochs(plays.first) << plays.second.last() + 20000 << plays.second << r.times + 1;
     }
-    for (int burst : {1, 3}) {
-        QTest::addRow("series of %d at 5 Hz slowed to one every 4 s", burst)
-            << every(0, minute, 200, burst) + every(minute + 4000, 10 * minute, 4000, burst) << 10 * minute
-            << Arrivals{minute - 200} << 2;
-    }
-    QTest::newRow("once a minute from the first") << every(0, 60 * minute, minute) << 60 * minute << Arrivals{} << 1;
-    for (const char *kind : {"GGA", "GSA", "GSV"}) {
-        QTest::addRow("replayed %s, speed 62 lowered to 1", kind)
-            << replayed(kind, minute, 20 * minute) << 20 * minute << Arrivals{} << 2;
-        QTest::addRow("replayed %s at 1 from the start", kind)
-            << replayed(kind, 0, 30 * minute) << 30 * minute << Arrivals{} << 2;
-    }
+    // The README's walk: the replay program at speed 62 paused for 5 s and played for 3 s.
+    const auto walk = stopsAndReturns(5000, 3000, 6, 8);
+    QTest::newRow("replayed at 62, paused 5 s and played 3 s, six times")
+        << replayed(walk.first) << walk.second.last() + 20000 << walk.second << 7;
+    QTest::newRow("5 Hz slowed to one epoch every 4 s")
+        << epochs({{0, minute, 200}, {minute + 4000, 10 * minute, 4000}}) << 10 * minute
+        << QVector<qint64>{minute - 200} << 2;
+    Feed minutely = epochs({{0, 60 * minute, 200}});
+    for (qint64 at = 0; at < 60 * minute; at += minute)
+        minutely.append({at + 100, 9});
+    QTest::newRow("once a minute beside 5 Hz") << minutely << 60 * minute << QVector<qint64>{} << 1;
+    QTest::newRow("replayed, speed 62 lowered to 1")
+        << replayed({{0, minute, 8}, {minute, 20 * minute, 1000}}) << 20 * minute << QVector<qint64>{} << 2;
+    QTest::newRow("replayed at 1 from the start")
+        << replayed({{0, 30 * minute, 1000}}) << 30 * minute << QVector<qint64>{} << 2;
 }
 
 void checkMessagePace()
 {
-    QFETCH(Arrivals, arrivals);
+    QFETCH(Feed, feed);
     QFETCH(qint64, until);
-    QFETCH(Arrivals, silences);
+    QFETCH(QVector<qint64>, silences);
     QFETCH(int, reports);
-    std::sort(arrivals.begin(), arrivals.end());
+    std::stable_sort(feed.begin(), feed.end(), [](const Arrival &a, const Arrival &b) { return a.at < b.at; });
 
     qint64 now = 0;
     MessageWatch watch(nullptr, [&now] { return now; });
-    QStringList reported;
-    QObject::connect(&watch, &MessageWatch::stopped, [&](int) { reported << QString::number(now); });
+    QMap<int, QVector<qint64>> reported;
+    QObject::connect(&watch, &MessageWatch::stopped, [&](int kind) { reported[kind].append(now); });
     // The watch's own timer is not served here: the test looks as often as the timer would.
     int next = 0;
     for (qint64 tick = 0; tick <= until; tick += MessageWatch::checkIntervalMs) {
-        for (; next < arrivals.size() && arrivals[next] <= tick; ++next) {
-            now = arrivals[next];
-            watch.arrived(0);
+        for (; next < feed.size() && feed[next].at <= tick; ++next) {
+            now = feed[next].at;
+            watch.arrived(feed[next].kind);
         }
         now = tick;
         watch.check();
     }
-    const QByteArray seen = "reported at " + reported.join(QLatin1Char(' ')).toLatin1();
-    QVERIFY2(reported.size() <= reports, seen.constData());
+    const auto seen = [&](int kind) {
+        QStringList times;
+        for (qint64 at : reported.value(kind))
+            times << QString::number(at);
+        return QStringLiteral("kind %1 reported at %2").arg(kind).arg(times.join(QLatin1Char(' ')));
+    };
+    for (auto it = reported.cbegin(); it != reported.cend(); ++it)
+        QVERIFY2(it.value().size() <= reports, qPrintable(seen(it.key())));
     for (qint64 silence : qAsConst(silences)) {
-        QVERIFY2(std::any_of(reported.begin(), reported.end(),
-                             [silence](const QString &at) { return at.toLongLong() - silence <= 3000 && at.toLongLong() > silence; }),
-                 qPrintable(QStringLiteral("silence from %1, %2").arg(silence).arg(QString::fromLatin1(seen))));
+        QMap<int, qint64> lastOf;
+        for (const Arrival &arrival : qAsConst(feed)) {
+            if (arrival.at < silence && arrival.at >= silence - 2000)
+                lastOf[arrival.kind] = arrival.at;
+        }
+        QVERIFY(!lastOf.isEmpty());
+        for (auto it = lastOf.cbegin(); it != lastOf.cend(); ++it) {
+            const QVector<qint64> at = reported.value(it.key());
+            const qint64 last = it.value();
+            QVERIFY2(std::any_of(at.begin(), at.end(), [&](qint64 report) { return report > last && report <= silence + 3000; }),
+                     qPrintable(QStringLiteral("silence from %1, %2").arg(silence).arg(seen(it.key()))));
+        }
     }
 }

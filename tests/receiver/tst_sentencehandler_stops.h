@@ -6,7 +6,8 @@ class QObject;
 // by one peer clock whose timer lives in context.
 void checkStoppedMessages(QObject *context);
 
-// When one kind of message is taken as stopped, on a clock the test sets: its arrivals, the
-// silences that must be seen within 3 s, and how often it may be reported in all.
+// When each kind of message is taken as stopped, on a clock the test sets: every kind's
+// arrivals as a stream brings them, the silences of the whole stream that must be seen
+// within 3 s, and how often a kind may be reported in all.
 void addMessagePaceRows();
 void checkMessagePace();
