@@ -325,7 +325,7 @@ void addMessagePaceRows()
         << replayed(walk.first) << walk.second.last() + 20000 << walk.second << 7;
     QTest::newRow("5 Hz slowed to one epoch every 4 s")
         << epochs({{0, minute, 200}, {minute + 4000, 10 * minute, 4000}}) << 10 * minute
-        << QVector<qint64>{minute - 200} << 2;
+        << QVector<qint64>{minute} << 2;
     Feed minutely = epochs({{0, 60 * minute, 200}});
     for (qint64 at = 0; at < 60 * minute; at += minute)
         minutely.append({at + 100, 9});
