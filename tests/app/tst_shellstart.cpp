@@ -390,7 +390,7 @@ void tst_ShellStart::typedPortConnectsAsTypedOrNotAtAll_data()
     // A whole number written with a fraction or an exponent is the number the rule
     // took, not a second reading of the text (which made it port 0).
     QTest::newRow("the peer's port with a fraction") << "{port}.0" << "any" << true << QString();
-    QTest::newRow("34.125e3") << "34.125e3" << "34125" << true << QString();
+    QTest::newRow("the peer's port in thousands with an exponent") << "{port/1000}e3" << "any" << true << QString();
     QTest::newRow("the peer's port with a decimal comma") << "{port},0" << "any" << true << QString();
     QTest::newRow("the peer's port and a half") << "{port}.5" << "any" << false
                                                  << refused + "{typed} is not a whole number";
@@ -410,11 +410,14 @@ void tst_ShellStart::typedPortConnectsAsTypedOrNotAtAll()
     QFETCH(bool, connects);
     QFETCH(QString, box);
     QTcpServer peer;
-    if (listen != QLatin1String("none")) {
-        const quint16 wanted = listen == QLatin1String("any") ? 0 : quint16(listen.toUInt());
-        if (!peer.listen(QHostAddress::LocalHost, wanted))
-            QSKIP("the port is taken here");
+    if (listen == QLatin1String("any")) {
+        QVERIFY(peer.listen(QHostAddress::LocalHost));
+    } else if (listen != QLatin1String("none")) {
+        // When another program holds the port, it is the peer: a wrong connection reaches
+        // it, or is refused by it, and either shows.
+        peer.listen(QHostAddress::LocalHost, quint16(listen.toUInt()));
     }
+    typed.replace(QLatin1String("{port/1000}"), QString::number(peer.serverPort() / 1000.0, 'f', 3));
     typed.replace(QLatin1String("{port}"), QString::number(peer.serverPort()));
     typed.replace(QLatin1String("{port+65536}"), QString::number(peer.serverPort() + 65536));
     box.replace(QLatin1String("{typed}"), typed);

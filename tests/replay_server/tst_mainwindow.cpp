@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -157,8 +158,8 @@ ReplayTestClient *TestMainWindow::connectClient(bool silent)
 
 void TestMainWindow::holdPort(QProcess &other, const QString &address)
 {
-    // Another program listening on the address. A window of another test may hold 5001 a
-    // moment as it starts: the program is started again until it listens.
+    // Another program listening on the address, started again until it listens: the port
+    // was free a moment ago, and another test may take it a moment as it looks for one.
     QByteArray said;
     const auto listening = [&] {
         if (other.state() == QProcess::NotRunning) {
@@ -497,17 +498,32 @@ void TestMainWindow::aStartPortThatCannotBeOpenedIsMarked()
     QProcess startHolder;
     QProcess otherHolder;
     const QString held = QString::number(freePort());
-    holdPort(startHolder, QStringLiteral("TCP6-LISTEN:5001,ipv6only=0"));
     holdPort(otherHolder, QStringLiteral("TCP6-LISTEN:%1,ipv6only=0").arg(held));
     if (QTest::currentTestFailed())
         return;
+    // Whoever holds 5001 is the other program: a replay program left running on this
+    // machine, or else one of ours. It may let go or be taken between our look and the
+    // window's start, so the window is started again until it starts while 5001 is held.
+    const auto startedOnAHeldPort = [&] {
+        if (window && !window->replayServer().isListening())
+            return true;
+        window.reset();
+        if (QTcpServer().listen(QHostAddress::Any, 5001)) {
+            if (startHolder.state() == QProcess::NotRunning)
+                startHolder.start(QStringLiteral("socat"), {QStringLiteral("TCP6-LISTEN:5001,ipv6only=0"),
+                                                            QStringLiteral("STDIO")});
+            return false;
+        }
+        window.reset(new MainWindow);
+        return !window->replayServer().isListening();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(startedOnAHeldPort(), 20000);
     const QString why = QStringLiteral("The bound address is already in use");
     auto notOpened = [&why](const QString &port) {
         return QStringList{QStringLiteral("InitFromPort: ") + port,
                            QStringLiteral("Server Error, Unable to start the server: ") + why,
                            QStringLiteral("Port %1 not opened: %2; not listening").arg(port, why)};
     };
-    window.reset(new MainWindow);
     QCOMPARE(log(), notOpened(QStringLiteral("5001")));
     QVERIFY(marked("port"));
     window->show();
