@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -222,15 +223,11 @@ void checkStoppedMessages(QObject *context)
 
 namespace {
 
-struct Arrival
-{
-    qint64 at;
-    int kind;
-};
-using Feed = QVector<Arrival>;
+// Messages as they arrive: the time and the kind.
+using Feed = QVector<QPair<qint64, int>>;
 
-// A stream plays from from to before to, a line or an epoch every ms; between spans it is
-// quiet.
+// A stream plays from from to before to, a tick every ms; between spans it is quiet, and a
+// span goes on from the line the one before stopped at.
 struct Span
 {
     qint64 from;
@@ -238,64 +235,55 @@ struct Span
     qint64 ms;
 };
 
-// A receiver's epochs: GGA, four GSA, a GSV series of three and RMC, 1 ms apart.
-Feed epochs(const QVector<Span> &spans)
-{
-    const int burst[] = {1, 4, 3, 1};
-    Feed feed;
-    for (const Span &span : spans) {
-        for (qint64 start = span.from; start < span.to; start += span.ms) {
-            qint64 at = start;
-            for (int kind = 0; kind < 4; ++kind) {
-                for (int i = 0; i < burst[kind]; ++i)
-                    feed.append({at++, kind});
-            }
-        }
-    }
-    return feed;
-}
-
-// The sample log as the replay program plays it, one line per tick: per tenth of a second
-// GGA, RMC, VTG, four GSA, once a second 21 GSV, then GST (no watched message), ZDA and
-// HDG. A span's ms is 8 at speed 62 (two lines every 16 ms) and 1000 at speed 1; after a
-// pause the program goes on from the line it stopped at.
-Feed replayed(const QVector<Span> &spans)
+// Each tick brings the kinds its line gives, 1 ms apart.
+Feed played(const QVector<Span> &spans, const std::function<QVector<int>(int line)> &kindsOf)
 {
     Feed feed;
     int line = 0;
     for (const Span &span : spans) {
-        for (qint64 at = span.from; at < span.to; at += span.ms, ++line) {
-            // Ten epochs: one of 31 lines with the GSV series, nine of 10.
-            const int inTen = line % 121;
-            const int inEpoch = inTen < 31 ? inTen : (inTen - 31) % 10;
-            const int gsv = inTen < 31 ? 21 : 0;
-            // GGA, RMC, VTG are 0 to 2, GSA 3, GSV 4, ZDA 5, HDG 6.
-            const int kind = inEpoch < 3 ? inEpoch : inEpoch < 7 ? 3 : inEpoch < 7 + gsv ? 4
-                : inEpoch == 7 + gsv ? -1 : inEpoch - gsv - 3;
-            if (kind >= 0)
-                feed.append({at, kind});
+        for (qint64 at = span.from; at < span.to; at += span.ms) {
+            const QVector<int> kinds = kindsOf(line++);
+            for (int i = 0; i < kinds.size(); ++i)
+                feed.append({at + i, kinds[i]});
         }
     }
     return feed;
 }
 
-// 8 s played, then quiet for stop and played for back, times over, then quiet for good.
-// The silences are where each quiet begins.
-QPair<QVector<Span>, QVector<qint64>> stopsAndReturns(qint64 stop, qint64 back, int times, qint64 ms)
+// A receiver's epoch: GGA, four GSA, a GSV series of three and RMC.
+QVector<int> epoch(int)
+{
+    return {0, 1, 1, 1, 1, 2, 2, 2, 3};
+}
+
+// The sample log as the replay program plays it, one line a tick (8 ms at speed 62, two
+// lines every 16 ms; 1000 at speed 1): per tenth of a second GGA, RMC, VTG (0 to 2), four
+// GSA (3), once a second 21 GSV (4), then GST (no watched message), ZDA (5) and HDG (6).
+QVector<int> logLine(int line)
+{
+    // Ten epochs: one of 31 lines with the GSV series, nine of 10.
+    const int inTen = line % 121;
+    const int inEpoch = inTen < 31 ? inTen : (inTen - 31) % 10;
+    const int gsv = inTen < 31 ? 21 : 0;
+    if (inEpoch == 7 + gsv)
+        return {};
+    return {inEpoch < 3 ? inEpoch : inEpoch < 7 ? 3 : inEpoch < 7 + gsv ? 4 : inEpoch - gsv - 3};
+}
+
+// 8 s played, then quiet for stop and played for back, times over; the silences are where
+// each quiet begins.
+QVector<Span> stopsAndReturns(qint64 stop, qint64 back, int times, qint64 ms, QVector<qint64> &silences)
 {
     QVector<Span> spans{{0, 8000, ms}};
-    QVector<qint64> silences{8000};
+    silences = {8000};
     for (int i = 0; i < times; ++i) {
-        const qint64 from = silences.last() + stop;
-        spans.append({from, from + back, ms});
-        silences.append(from + back);
+        spans.append({silences.last() + stop, silences.last() + stop + back, ms});
+        silences.append(spans.last().to);
     }
-    return {spans, silences};
+    return spans;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Feed)
 
 void addMessagePaceRows()
 {
@@ -308,6 +296,7 @@ void addMessagePaceRows()
     QTest::addColumn<int>("reports");
 
     const qint64 minute = 60000;
+    QVector<qint64> silences;
     const struct { const char *name; qint64 stop; qint64 back; int times; } returns[] = {
         {"one epoch after 30 s", 30000, 200, 1}, {"5 s after 5 minutes", 5 * minute, 5000, 1},
         {"one epoch after an hour", 60 * minute, 200, 1}, {"3 s after 5 s, six times", 5000, 3000, 6},
@@ -315,25 +304,24 @@ void addMessagePaceRows()
         {"5 s after 30 s, three times", 30000, 5000, 3},
     };
     for (const auto &r : returns) {
-        const auto plays = stopsAndReturns(r.stop, r.back, r.times, 200);
-        QTest::addRow("5 Hz quiet, back for %s, quiet", r.name)
-            << epochs(plays.first) << plays.second.last() + 20000 << plays.second << r.times + 1;
+        const Feed feed = played(stopsAndReturns(r.stop, r.back, r.times, 200, silences), epoch);
+        QTest::addRow("5 Hz quiet, back for %s, quiet", r.name) << feed << silences.last() + 20000 << silences
+                                                                << r.times + 1;
     }
     // The README's walk: the replay program at speed 62 paused for 5 s and played for 3 s.
-    const auto walk = stopsAndReturns(5000, 3000, 6, 8);
+    const Feed walk = played(stopsAndReturns(5000, 3000, 6, 8, silences), logLine);
     QTest::newRow("replayed at 62, paused 5 s and played 3 s, six times")
-        << replayed(walk.first) << walk.second.last() + 20000 << walk.second << 7;
+        << walk << silences.last() + 20000 << silences << 7;
     QTest::newRow("5 Hz slowed to one epoch every 4 s")
-        << epochs({{0, minute, 200}, {minute + 4000, 10 * minute, 4000}}) << 10 * minute
+        << played({{0, minute, 200}, {minute + 4000, 10 * minute, 4000}}, epoch) << 10 * minute
         << QVector<qint64>{minute} << 2;
-    Feed minutely = epochs({{0, 60 * minute, 200}});
-    for (qint64 at = 0; at < 60 * minute; at += minute)
-        minutely.append({at + 100, 9});
-    QTest::newRow("once a minute beside 5 Hz") << minutely << 60 * minute << QVector<qint64>{} << 1;
+    QTest::newRow("once a minute beside 5 Hz")
+        << played({{0, 60 * minute, 200}}, epoch) + played({{100, 60 * minute, minute}}, [](int) { return QVector<int>{9}; })
+        << 60 * minute << QVector<qint64>{} << 1;
     QTest::newRow("replayed, speed 62 lowered to 1")
-        << replayed({{0, minute, 8}, {minute, 20 * minute, 1000}}) << 20 * minute << QVector<qint64>{} << 2;
+        << played({{0, minute, 8}, {minute, 20 * minute, 1000}}, logLine) << 20 * minute << QVector<qint64>{} << 2;
     QTest::newRow("replayed at 1 from the start")
-        << replayed({{0, 30 * minute, 1000}}) << 30 * minute << QVector<qint64>{} << 2;
+        << played({{0, 30 * minute, 1000}}, logLine) << 30 * minute << QVector<qint64>{} << 2;
 }
 
 void checkMessagePace()
@@ -342,7 +330,7 @@ void checkMessagePace()
     QFETCH(qint64, until);
     QFETCH(QVector<qint64>, silences);
     QFETCH(int, reports);
-    std::stable_sort(feed.begin(), feed.end(), [](const Arrival &a, const Arrival &b) { return a.at < b.at; });
+    std::sort(feed.begin(), feed.end());
 
     qint64 now = 0;
     MessageWatch watch(nullptr, [&now] { return now; });
@@ -351,33 +339,23 @@ void checkMessagePace()
     // The watch's own timer is not served here: the test looks as often as the timer would.
     int next = 0;
     for (qint64 tick = 0; tick <= until; tick += MessageWatch::checkIntervalMs) {
-        for (; next < feed.size() && feed[next].at <= tick; ++next) {
-            now = feed[next].at;
-            watch.arrived(feed[next].kind);
+        for (; next < feed.size() && feed[next].first <= tick; ++next) {
+            now = feed[next].first;
+            watch.arrived(feed[next].second);
         }
         now = tick;
         watch.check();
     }
-    const auto seen = [&](int kind) {
-        QStringList times;
-        for (qint64 at : reported.value(kind))
-            times << QString::number(at);
-        return QStringLiteral("kind %1 reported at %2").arg(kind).arg(times.join(QLatin1Char(' ')));
-    };
-    for (auto it = reported.cbegin(); it != reported.cend(); ++it)
-        QVERIFY2(it.value().size() <= reports, qPrintable(seen(it.key())));
+    QString seen;
+    QDebug(&seen) << "reported" << reported;
+    for (const QVector<qint64> &at : qAsConst(reported))
+        QVERIFY2(at.size() <= reports, qPrintable(seen));
     for (qint64 silence : qAsConst(silences)) {
-        QMap<int, qint64> lastOf;
-        for (const Arrival &arrival : qAsConst(feed)) {
-            if (arrival.at < silence && arrival.at >= silence - 2000)
-                lastOf[arrival.kind] = arrival.at;
-        }
-        QVERIFY(!lastOf.isEmpty());
-        for (auto it = lastOf.cbegin(); it != lastOf.cend(); ++it) {
-            const QVector<qint64> at = reported.value(it.key());
-            const qint64 last = it.value();
-            QVERIFY2(std::any_of(at.begin(), at.end(), [&](qint64 report) { return report > last && report <= silence + 3000; }),
-                     qPrintable(QStringLiteral("silence from %1, %2").arg(silence).arg(seen(it.key()))));
+        for (const auto &arrival : qAsConst(feed)) {
+            const QVector<qint64> at = reported.value(arrival.second);
+            if (arrival.first >= silence - 2000 && arrival.first < silence)
+                QVERIFY2(std::any_of(at.begin(), at.end(), [silence](qint64 r) { return r >= silence && r <= silence + 3000; }),
+                         qPrintable(QStringLiteral("kind %1, quiet from %2: %3").arg(arrival.second).arg(silence).arg(seen)));
         }
     }
 }
