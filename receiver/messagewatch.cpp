@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <numeric>
 
 MessageWatch::MessageWatch(QObject *parent, Clock clock)
     : QObject(parent)
@@ -21,9 +20,20 @@ MessageWatch::~MessageWatch() = default;
 
 void MessageWatch::learn(Kind &kind, qint64 gap)
 {
-    kind.gaps[size_t(kind.nextGap)] = std::min(gap, longestPeriodMs);
+    qint64 &slot = kind.gaps[size_t(kind.nextGap)];
+    if (kind.gapsHeld == gapCount)
+        kind.gapSum -= slot;
+    slot = std::min(gap, longestPeriodMs);
+    kind.gapSum += slot;
     kind.nextGap = (kind.nextGap + 1) % gapCount;
     kind.gapsHeld = std::min(kind.gapsHeld + 1, gapCount);
+}
+
+void MessageWatch::learnBeside(Kind &kind, qint64 gap, qint64 outage)
+{
+    // A gap that an outage took part of: what is left of it, and never more than the kind
+    // already knows, so that no outage teaches a longer pace.
+    learn(kind, outage > 0 ? std::clamp<qint64>(gap - outage, 0, longestGap(kind)) : gap);
 }
 
 qint64 MessageWatch::longestGap(const Kind &kind)
@@ -31,25 +41,46 @@ qint64 MessageWatch::longestGap(const Kind &kind)
     return kind.gapsHeld > 0 ? *std::max_element(kind.gaps.begin(), kind.gaps.begin() + kind.gapsHeld) : 0;
 }
 
+qint64 MessageWatch::meanGap(const Kind &kind)
+{
+    return kind.gapsHeld > 0 ? kind.gapSum / kind.gapsHeld : 0;
+}
+
 void MessageWatch::streamArrived(qint64 now)
 {
-    if (m_stream.last >= 0) {
-        const qint64 gap = now - m_stream.last;
+    Kind &stream = m_stream;
+    if (stream.last < 0) {
+        stream.runFrom = now;
+    } else {
+        const qint64 gap = now - stream.last;
         // The stream as a whole has a pace too, the gaps between any two messages: a log
         // replayed at one line a second, its lines that carry no watched message included,
         // is never quiet.
-        if (gap < floorMs || gap < missedPeriods * longestGap(m_stream)) {
-            learn(m_stream, gap);
-        } else if (std::any_of(m_kinds.begin(), m_kinds.end(), [this](const Kind &kind) {
-                       return !kind.arriving && kind.stoppedAt > m_stream.last && !kind.slowed;
-                   })) {
-            // Quiet, and kinds that kept their pace stopped in it: an outage, which no
-            // kind silent through it may take for its pace. A quiet in which only kinds
-            // that had stopped between their own messages stopped is a stream that slowed.
-            m_outageEnd = now;
+        if (gap < floorMs || gap < missedPeriods * longestGap(stream)) {
+            learn(stream, gap);
+        } else {
+            if (stream.runAtPace) {
+                // Quiet after a run in which the messages came at their pace: a paused
+                // replay, a hung receiver, a stalled network. Its time is no part of any
+                // kind's pace, however often it recurs and whatever the kind did before,
+                // and a kind that it stopped learns nothing from that stop.
+                // Its time is what it lasted beyond the stream's own longest gap.
+                m_outageTotal += gap - longestGap(stream);
+                for (Kind &kind : m_kinds) {
+                    if (!kind.arriving && kind.stoppedAt >= stream.last)
+                        kind.stoppedInOutage = true;
+                }
+            } else {
+                // Quiet again after one epoch: the stream slowed (or one epoch was played
+                // between two pauses, which looks the same). From one return to the next is
+                // its new period, so its next epochs are not quiets.
+                learn(stream, now - stream.runFrom);
+            }
+            stream.runFrom = now;
+            stream.runAtPace = false;
         }
     }
-    m_stream.last = now;
+    stream.last = now;
 }
 
 void MessageWatch::arrived(int index)
@@ -57,24 +88,37 @@ void MessageWatch::arrived(int index)
     if (index < 0 || index >= kindCount)
         return;
     const qint64 now = m_clock();
-    streamArrived(now);
     Kind &kind = m_kinds[size_t(index)];
-    const bool throughOutage = m_outageEnd > kind.last;
+    // It comes after other kinds, at a gap like its own between epochs rather than inside
+    // one series: a new epoch of it. A series, however slowly it is played, is one.
+    const bool newEpoch = kind.last >= 0 && m_lastKind != index && 2 * (now - kind.last) >= meanGap(kind);
+    m_lastKind = index;
+    streamArrived(now);
+    // Time in outages since its last message and since its run began: no time of its pace.
+    const qint64 outageSinceLast = m_outageTotal - kind.outageAtLast;
     if (kind.arriving) {
-        if (!throughOutage)
-            learn(kind, now - kind.last);
+        if (newEpoch) {
+            kind.runShowedPace = true;
+            // The stream goes at its pace: some kind came again within its run.
+            if (kind.last >= m_stream.runFrom)
+                m_stream.runAtPace = true;
+        }
+        learnBeside(kind, now - kind.last, outageSinceLast);
     } else if (kind.last >= 0) {
         // It comes back after a stop. That silence is no pace of its stream, unless:
-        const qint64 silence = now - kind.last;
-        if (throughOutage) {
-            // (the whole stream stopped: nothing to learn, however often it happens)
+        const qint64 silence = now - kind.last - outageSinceLast;
+        if (kind.stoppedInOutage) {
+            // the whole stream stopped it: nothing to learn, however often it happens, but
+            // what is left of the silence keeps the kind's own period in view, as if it had
+            // gone on arriving (a GSV series that pauses keep holding back keeps its period);
+            learnBeside(kind, now - kind.last, outageSinceLast);
         } else if (kind.slowed) {
             // it keeps stopping between its own messages: from one return to the next is
             // its new period. It has shown that period once, so it is learnt with room for
             // one as long again (a log replayed slowly has a long epoch among short ones).
             // A kind sent once a minute learns its minute this way from its first two
             // messages, and a GSV series the series' whole period.
-            learn(kind, 2 * (now - kind.runFrom));
+            learn(kind, 2 * (now - kind.runFrom - (m_outageTotal - kind.outageAtRun)));
         } else if (kind.runMessages < gapCount && silence * 2 <= kind.lastSilence * 3
                    && kind.lastSilence * 2 <= silence * 3) {
             // or it stopped for about as long as the time before, within fewer messages
@@ -82,22 +126,22 @@ void MessageWatch::arrived(int index)
             // recurs (the GSV epoch of a log replayed at one line a second) is its pace.
             learn(kind, silence);
         }
-        kind.lastSilence = throughOutage ? 0 : silence;
+        kind.lastSilence = kind.stoppedInOutage ? 0 : silence;
     }
     if (!kind.arriving) {
         kind.runFrom = now;
+        kind.outageAtRun = m_outageTotal;
         kind.runMessages = 0;
-        kind.paceLongest = longestGap(kind);
-        kind.paceMean = kind.gapsHeld > 0
-            ? std::accumulate(kind.gaps.begin(), kind.gaps.begin() + kind.gapsHeld, qint64(0)) / kind.gapsHeld
-            : 0;
         kind.runJudged = true;
+        kind.runShowedPace = false;
         kind.slowed = false;
+        kind.stoppedInOutage = false;
     }
     ++kind.runMessages;
     if (kind.first < 0)
         kind.first = now;
     kind.last = now;
+    kind.outageAtLast = m_outageTotal;
     if (!kind.arriving) {
         kind.arriving = true;
         if (!m_held && !m_timer->isActive())
@@ -140,18 +184,9 @@ bool MessageWatch::isArriving(int index) const
 
 bool MessageWatch::keptPace(const Kind &kind)
 {
-    if (!kind.runJudged)
-        return true;
-    // One message, or one series that came at once, is not a pace.
-    if (kind.runMessages < 2)
-        return false;
-    const qint64 span = kind.last - kind.runFrom;
-    // A first run has no earlier pace to hold it to: it has one once it was seen as long as
-    // a period takes to learn.
-    if (kind.paceMean <= 0)
-        return span >= learnSpanMs;
-    // It lasted one of its old periods, and its messages came at least half as often.
-    return span >= kind.paceLongest && span <= 2 * kind.paceMean * (kind.runMessages - 1);
+    // A run that the person's freeze cut is no evidence of a slower pace; one message, or
+    // one series, is.
+    return !kind.runJudged || kind.runShowedPace;
 }
 
 qint64 MessageWatch::deadline(const Kind &kind) const
@@ -159,7 +194,9 @@ qint64 MessageWatch::deadline(const Kind &kind) const
     qint64 allowance = std::max(floorMs, missedPeriods * longestGap(kind));
     if (kind.last - kind.first < learnSpanMs)
         allowance = std::max(allowance, firstAllowanceMs);
-    return kind.last + allowance;
+    // A kind that an outage did not stop is timed on from where it was: the outage took
+    // none of its allowance.
+    return kind.last + allowance + (m_outageTotal - kind.outageAtLast);
 }
 
 void MessageWatch::check()

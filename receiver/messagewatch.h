@@ -22,20 +22,22 @@ class QTimer;
 //
 // The silence that made a kind count as stopped is not its pace: a stream that stops, comes
 // back and stops again is seen as quickly the second time. A kind that stopped between its
-// own messages, though (it came back with one message or one series, or far slower than
-// before, rather than at its old pace), has slowed: when it comes back the next time, the
-// whole time since it last came back is learnt as its period. And a kind that stops again
-// for about as long as before, within a few of its messages, has that silence as its pace.
-// So a stream that slows for good, or whose pace has one long gap among short ones, is
-// shown stopped at most twice before it is steady.
+// own messages, though (it came back with one message or one series, not with messages of
+// several epochs), has slowed: when it comes back the next time, the whole time since it
+// last came back is learnt as its period. And a kind that stops again for about as long as
+// before, within a few of its messages, has that silence as its pace. So a stream that slows
+// for good, or whose pace has one long gap among short ones, is shown stopped at most twice
+// before it is steady.
 //
-// None of that holds for an outage: the whole stream quiet (nothing of any kind for three
-// of its own longest gaps, at least floorMs) while kinds that were keeping their pace
-// stopped in it. That is a paused replay, a hung receiver or a stalled network, however
-// often it recurs, and a kind silent through one learns nothing from that silence. A
-// stream that slows for good goes quiet too, but only its first quiet cuts a pace: after
-// it the kinds come back one message or one series at a time, stop between their own
-// messages, and so learn their new period.
+// None of that holds for an outage: the whole stream quiet (nothing of any kind for three of
+// its own longest gaps, at least floorMs) after a run in which some kind came again at its
+// own gap, that is, after more than one epoch at the stream's pace. That is a paused replay,
+// a hung receiver or a stalled network, at any pace of the stream, however often it recurs
+// and whatever each kind did before it. Its time counts toward no kind's pace or allowance,
+// and a kind that it stopped learns nothing from that stop. Only a stream that comes back
+// one epoch at a time, quiet again after each, has slowed, and then it learns its new
+// period, so that its own epochs are no quiets; a single epoch played between two pauses
+// looks the same and is learnt the same way.
 class MessageWatch : public QObject
 {
     Q_OBJECT
@@ -88,26 +90,34 @@ private:
         qint64 first = -1;
         qint64 last = -1;
         std::array<qint64, gapCount> gaps{};
+        qint64 gapSum = 0;
         int gapsHeld = 0;
         int nextGap = 0;
-        // The run: the messages since the kind first came or came back after a stop, and
-        // its pace as learnt when the run began (0 for a kind's first run).
+        // The run: the messages since the kind first came or came back after a stop.
         qint64 runFrom = -1;
         int runMessages = 0;
-        qint64 paceLongest = 0;
-        qint64 paceMean = 0;
+        // It came again in its run at a gap like its own between epochs: more than one
+        // message or one series. Of the whole stream: some kind did so since its last quiet.
+        bool runShowedPace = false;
+        bool runAtPace = false;
         // A run that the person's freeze cut is no evidence of a slower pace.
         bool runJudged = true;
         // It stopped between its own messages: its next return learns the time since runFrom.
         bool slowed = false;
-        // The silence that ended its last stop (0 when it was an outage).
-        qint64 lastSilence = 0;
-        // When it was last taken as stopped.
+        // The whole stream's outage stopped it: its return learns nothing.
+        bool stoppedInOutage = false;
         qint64 stoppedAt = -1;
+        // The silence that ended its last stop (0 when the outage stopped it).
+        qint64 lastSilence = 0;
+        // The watch's outage time when it last came and when its run began.
+        qint64 outageAtLast = 0;
+        qint64 outageAtRun = 0;
     };
 
     static void learn(Kind &kind, qint64 gap);
+    static void learnBeside(Kind &kind, qint64 gap, qint64 outage);
     static qint64 longestGap(const Kind &kind);
+    static qint64 meanGap(const Kind &kind);
     static bool keptPace(const Kind &kind);
     qint64 deadline(const Kind &kind) const;
     void streamArrived(qint64 now);
@@ -117,7 +127,9 @@ private:
     Clock m_clock;
     QTimer *m_timer;
     bool m_held = false;
-    // Every message of any kind, as one stream; and when the last outage ended.
+    // Every message of any kind, as one stream; the kind of the last message; and the time
+    // all its outages took so far.
     Kind m_stream;
-    qint64 m_outageEnd = -1;
+    int m_lastKind = -1;
+    qint64 m_outageTotal = 0;
 };

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "binaryconfigurator.h"
@@ -492,6 +493,10 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey_data()
     QTest::newRow("NMEA peer falls silent") << int(InterfaceNmea) << "stop";
     QTest::newRow("binary peer falls silent") << int(InterfaceBinary) << "stop";
     QTest::newRow("NMEA peer silent 5 s and back 3 s, three times, then silent") << int(InterfaceNmea) << "again";
+    // "slowed": the peer slows to one epoch every 2 s, then falls silent and speaks 20 s
+    // at that pace, twice, then falls silent once more.
+    QTest::newRow("NMEA peer slowed to one epoch in 2 s, silent and back 20 s, twice, then silent")
+        << int(InterfaceNmea) << "slowed";
     QTest::newRow("NMEA paused with Ctrl+P") << int(InterfaceNmea) << "pause";
     QTest::newRow("NMEA fix lost") << int(InterfaceNmea) << "fix lost";
 }
@@ -583,7 +588,7 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
         session->receiver.send(sending);
     });
     peer.start(200);
-    auto greyBy = [&] { return qMax<qint64>(3000, 3 * longestGap + 500); };
+    std::function<qint64()> greyBy = [&] { return qMax<qint64>(3000, 3 * longestGap + 500); };
     auto serveFor = [&](qint64 ms) {
         const qint64 until = clock.elapsed() + ms;
         while (clock.elapsed() < until)
@@ -618,17 +623,30 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
         serveFor(3000);
         QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);
     }
+    const bool slowed = how == QLatin1String("slowed");
+    if (slowed) {
+        // Slowed for good: shown stopped at most twice while the program learns the new
+        // pace, then current; a slowed message keeps room for one gap as long again.
+        peer.start(2000);
+        serveFor(14000);
+        QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2500);
+        serveFor(6000);
+        QCOMPARE(looks(true), QString());
+        greyBy = [&] { return 6 * longestGap + 500; };
+    }
     peer.stop();
-    for (int time = 0; how == QLatin1String("again") && time < 3; ++time) {
+    const int returns = how == QLatin1String("again") ? 3 : slowed ? 2 : 0;
+    for (int time = 0; time < returns; ++time) {
         // Silent long enough to be seen, then back: a silence of the whole stream is no
-        // period of it, however often it comes, so each is seen as quickly.
+        // period of it, however often it comes and at whatever pace, so each is seen as
+        // quickly.
         const qint64 silentFrom = clock.elapsed();
         QTRY_COMPARE_WITH_TIMEOUT(looks(false), QString(), int(greyBy()));
         serveFor(qMax<qint64>(silentFrom + 5000 - clock.elapsed(), 0));
         lastSent = clock.elapsed();
-        peer.start(200);
-        QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2000);
-        serveFor(3000);
+        peer.start(slowed ? 2000 : 200);
+        QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), slowed ? 4000 : 2000);
+        serveFor(slowed ? 20000 : 3000);
         peer.stop();
     }
     const QString prefix = nmea ? QStringLiteral("nmea") : QStringLiteral("binary");

@@ -220,142 +220,304 @@ void checkStoppedMessages(QObject *context)
 }
 
 // ---- The pace of every kind, on a clock the test sets ----
+//
+// One grid: every stream a receiver or the replay program brings, through every history of
+// pauses and changes of pace a person makes, judged by one oracle.
 
 namespace {
 
-// Messages as they arrive: the time and the kind.
-using Feed = QVector<QPair<qint64, int>>;
-
-// A stream plays from from to before to, a tick every ms; between spans it is quiet, and a
-// span goes on from the line the one before stopped at.
-struct Span
+// How a stream brings its messages: a receiver sends its whole epoch every tickMs, its
+// lines 1 ms apart; the replay program sends linesPerTick lines of the sample log every
+// tickMs, as its timing rule has it for a speed.
+struct Pace
 {
-    qint64 from;
-    qint64 to;
-    qint64 ms;
+    QString name;
+    qint64 tickMs = 0;
+    int linesPerTick = 0; // 0: a receiver
 };
 
-// Each tick brings the kinds its line gives, 1 ms apart.
-Feed played(const QVector<Span> &spans, const std::function<QVector<int>(int line)> &kindsOf)
+Pace receiverEvery(qint64 periodMs)
 {
-    Feed feed;
-    int line = 0;
-    for (const Span &span : spans) {
-        for (qint64 at = span.from; at < span.to; at += span.ms) {
-            const QVector<int> kinds = kindsOf(line++);
-            for (int i = 0; i < kinds.size(); ++i)
-                feed.append({at + i, kinds[i]});
-        }
-    }
-    return feed;
+    return {periodMs < 1000 ? QStringLiteral("%1 Hz receiver").arg(1000 / periodMs)
+                            : QStringLiteral("receiver at one epoch every %1 s").arg(periodMs / 1000),
+            periodMs, 0};
 }
 
-// A receiver's epoch: GGA, four GSA, a GSV series of three and RMC.
-QVector<int> epoch(int)
+Pace replayedAt(int speed)
 {
-    return {0, 1, 1, 1, 1, 2, 2, 2, 3};
+    const qint64 interval = 1000 / speed;
+    return {QStringLiteral("log at speed %1").arg(speed), interval, interval <= 30 ? speed / 50 + 1 : 1};
 }
 
-// The sample log as the replay program plays it, one line a tick (8 ms at speed 62, two
-// lines every 16 ms; 1000 at speed 1): per tenth of a second GGA, RMC, VTG (0 to 2), four
-// GSA (3), once a second 21 GSV (4), then GST (no watched message), ZDA (5) and HDG (6).
-QVector<int> logLine(int line)
+// The kinds are GGA, RMC, VTG, GSA, GSV, ZDA, HDG (0 to 6), and a message once a minute (7).
+// The sample log's line: per tenth of a second GGA, RMC, VTG, four GSA, once a second 21
+// GSV, then GST (-1: no watched message), ZDA and HDG.
+int logLine(int line)
 {
     // Ten epochs: one of 31 lines with the GSV series, nine of 10.
     const int inTen = line % 121;
     const int inEpoch = inTen < 31 ? inTen : (inTen - 31) % 10;
     const int gsv = inTen < 31 ? 21 : 0;
     if (inEpoch == 7 + gsv)
-        return {};
-    return {inEpoch < 3 ? inEpoch : inEpoch < 7 ? 3 : inEpoch < 7 + gsv ? 4 : inEpoch - gsv - 3};
+        return -1;
+    return inEpoch < 3 ? inEpoch : inEpoch < 7 ? 3 : inEpoch < 7 + gsv ? 4 : inEpoch - gsv - 3;
 }
 
-// 8 s played, then quiet for stop and played for back, times over; the silences are where
-// each quiet begins.
-QVector<Span> stopsAndReturns(qint64 stop, qint64 back, int times, qint64 ms, QVector<qint64> &silences)
+// Plays a pace from `from` for `ms`, handing every message to take in order. A receiver's
+// epoch is GGA, RMC, VTG, four GSA, a GSV series of three, ZDA and HDG, and the first of
+// each minute brings the once-a-minute message; the log goes on from the line it stopped at.
+template <class Take>
+void play(const Pace &pace, qint64 from, qint64 ms, int &line, Take take)
 {
-    QVector<Span> spans{{0, 8000, ms}};
-    silences = {8000};
-    for (int i = 0; i < times; ++i) {
-        spans.append({silences.last() + stop, silences.last() + stop + back, ms});
-        silences.append(spans.last().to);
+    static const int epoch[] = {0, 1, 2, 3, 3, 3, 3, 4, 4, 4, 5, 6};
+    for (qint64 at = from; at < from + ms; at += pace.tickMs) {
+        for (int i = 0; i < pace.linesPerTick; ++i) {
+            const int kind = logLine(line++);
+            if (kind >= 0)
+                take(at, kind);
+        }
+        if (pace.linesPerTick > 0)
+            continue;
+        int offset = 0;
+        for (int kind : epoch)
+            take(at + offset++, kind);
+        if (at % 60000 < pace.tickMs)
+            take(at + offset, 7);
     }
-    return spans;
+}
+
+// One epoch: ten lines of the log, or one of a receiver.
+qint64 epochMs(const Pace &pace)
+{
+    return pace.linesPerTick > 0 ? (10 + pace.linesPerTick - 1) / pace.linesPerTick * pace.tickMs : pace.tickMs;
+}
+
+// Each kind's period at a pace, as the watch can learn it: the longest time from one of
+// its bursts (its messages with no other kind between) to the next.
+QMap<int, qint64> periodsAt(const Pace &pace)
+{
+    QMap<int, qint64> longest;
+    QMap<int, qint64> burst;
+    int line = 0;
+    int previous = -1;
+    const qint64 span = pace.linesPerTick > 0 ? 3 * 121 * pace.tickMs / pace.linesPerTick + pace.tickMs : 180000;
+    play(pace, 0, span, line, [&](qint64 at, int kind) {
+        if (kind != previous && burst.contains(kind))
+            longest[kind] = qMax(longest.value(kind), at - burst[kind]);
+        if (kind != previous)
+            burst[kind] = at;
+        previous = kind;
+    });
+    return longest;
+}
+
+// A step of a history: the stream plays at its first or its slower pace (1) for playMs or
+// for that many epochs (neither: long enough to settle, and to forget the pace before), then is quiet for quietMs (final:
+// long enough for every kind to be judged).
+struct Step
+{
+    int pace = 0;
+    qint64 playMs = 0;
+    int epochs = 0;
+    qint64 quietMs = 0;
+};
+const qint64 finalQuiet = -1;
+
+struct History
+{
+    QString name;
+    QVector<Step> steps;
+};
+
+struct Cell
+{
+    QString name;
+    Pace fast;
+    Pace slow;
+    QVector<Step> steps;
+};
+
+// What a stream to the watch is held to, at a pace: a kind in a quiet is reported within
+// this (three of its periods, with room for one as long again where the watch learns it
+// from a return: after a slowing, or a period past the first allowance), and a pace that
+// began settles for a kind by four of its periods.
+qint64 boundFor(qint64 period, bool slowedInto)
+{
+    const int room = slowedInto || period >= MessageWatch::firstAllowanceMs ? 2 : 1;
+    return qMax(MessageWatch::floorMs, MessageWatch::missedPeriods * room * qMin(period, MessageWatch::longestPeriodMs))
+        + MessageWatch::checkIntervalMs;
+}
+
+const QVector<Cell> &grid()
+{
+    static QVector<Cell> cells;
+    if (!cells.isEmpty())
+        return cells;
+    const qint64 s = 1000;
+    const QVector<QPair<Pace, QVector<Pace>>> streams{
+        {receiverEvery(200), {receiverEvery(4000)}},
+        {receiverEvery(1000), {receiverEvery(10000)}},
+        {replayedAt(1000), {replayedAt(62)}},
+        {replayedAt(62), {replayedAt(1), replayedAt(10)}},
+        {replayedAt(10), {replayedAt(1)}},
+        {replayedAt(1), {}},
+    };
+    QVector<History> alone{{QStringLiteral("steady"), {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}};
+    for (qint64 quiet : {5 * s, 30 * s, 100 * s, 225 * s})
+        alone.append({QStringLiteral("quiet %1 s once").arg(quiet / s), {{0, 0, 0, quiet}, {0, 0, 0, finalQuiet}}});
+    const struct { const char *name; qint64 ms; int epochs; } plays[] = {
+        {"one epoch (may be learnt as a slowing)", 0, 1}, {"3 s", 3 * s, 0}, {"8 epochs", 0, 8}, {"80 s", 80 * s, 0}};
+    for (qint64 quiet : {5 * s, 30 * s}) {
+        for (const auto &p : plays) {
+            History h{QStringLiteral("quiet %1 s six times, plays of %2").arg(quiet / s).arg(QLatin1String(p.name)),
+                      {{0, 0, 0, quiet}}};
+            for (int i = 0; i < 6; ++i)
+                h.steps.append({0, p.ms, p.epochs, i < 5 ? quiet : finalQuiet});
+            alone.append(h);
+        }
+    }
+    QVector<History> slowing{{QStringLiteral("slowed"), {{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, finalQuiet}}},
+                             {QStringLiteral("sped up again"), {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, finalQuiet}}}};
+    for (qint64 quiet : {30 * s, 100 * s, 225 * s})
+        slowing.append({QStringLiteral("slowed a minute, quiet %1 s and back 80 s twice").arg(quiet / s),
+                        {{0, 0, 0, 0}, {1, 60 * s, 0, quiet}, {1, 80 * s, 0, quiet}, {1, 80 * s, 0, finalQuiet}}});
+    for (const auto &stream : streams) {
+        for (const History &h : alone)
+            cells.append({stream.first.name + QStringLiteral(", ") + h.name, stream.first, Pace(), h.steps});
+        for (const Pace &slow : stream.second) {
+            for (const History &h : slowing)
+                cells.append({QStringLiteral("%1 to %2, %3").arg(stream.first.name, slow.name, h.name), stream.first, slow, h.steps});
+        }
+    }
+    return cells;
 }
 
 } // namespace
 
 void addMessagePaceRows()
 {
-    QTest::addColumn<Feed>("feed");
-    QTest::addColumn<qint64>("until");
-    // At each of these times the whole stream falls quiet, and every kind that arrived in
-    // the 2 s before is reported within 3 s.
-    QTest::addColumn<QVector<qint64>>("silences");
-    // No kind is reported more often than this in all.
-    QTest::addColumn<int>("reports");
-
-    const qint64 minute = 60000;
-    QVector<qint64> silences;
-    const struct { const char *name; qint64 stop; qint64 back; int times; } returns[] = {
-        {"one epoch after 30 s", 30000, 200, 1}, {"5 s after 5 minutes", 5 * minute, 5000, 1},
-        {"one epoch after an hour", 60 * minute, 200, 1}, {"3 s after 5 s, six times", 5000, 3000, 6},
-        {"1 s after 30 s, three times", 30000, 1000, 3}, {"2 s after 30 s, three times", 30000, 2000, 3},
-        {"5 s after 30 s, three times", 30000, 5000, 3},
-    };
-    for (const auto &r : returns) {
-        const Feed feed = played(stopsAndReturns(r.stop, r.back, r.times, 200, silences), epoch);
-        QTest::addRow("5 Hz quiet, back for %s, quiet", r.name) << feed << silences.last() + 20000 << silences
-                                                                << r.times + 1;
-    }
-    // The README's walk: the replay program at speed 62 paused for 5 s and played for 3 s.
-    const Feed walk = played(stopsAndReturns(5000, 3000, 6, 8, silences), logLine);
-    QTest::newRow("replayed at 62, paused 5 s and played 3 s, six times")
-        << walk << silences.last() + 20000 << silences << 7;
-    QTest::newRow("5 Hz slowed to one epoch every 4 s")
-        << played({{0, minute, 200}, {minute + 4000, 10 * minute, 4000}}, epoch) << 10 * minute
-        << QVector<qint64>{minute} << 2;
-    QTest::newRow("once a minute beside 5 Hz")
-        << played({{0, 60 * minute, 200}}, epoch) + played({{100, 60 * minute, minute}}, [](int) { return QVector<int>{9}; })
-        << 60 * minute << QVector<qint64>{} << 1;
-    QTest::newRow("replayed, speed 62 lowered to 1")
-        << played({{0, minute, 8}, {minute, 20 * minute, 1000}}, logLine) << 20 * minute << QVector<qint64>{} << 2;
-    QTest::newRow("replayed at 1 from the start")
-        << played({{0, 30 * minute, 1000}}, logLine) << 30 * minute << QVector<qint64>{} << 2;
+    QTest::addColumn<int>("cell");
+    for (int i = 0; i < grid().size(); ++i)
+        QTest::newRow(qPrintable(grid()[i].name)) << i;
 }
 
 void checkMessagePace()
 {
-    QFETCH(Feed, feed);
-    QFETCH(qint64, until);
-    QFETCH(QVector<qint64>, silences);
-    QFETCH(int, reports);
-    std::sort(feed.begin(), feed.end());
+    QFETCH(int, cell);
+    const Cell &c = grid()[cell];
 
     qint64 now = 0;
     MessageWatch watch(nullptr, [&now] { return now; });
     QMap<int, QVector<qint64>> reported;
     QObject::connect(&watch, &MessageWatch::stopped, [&](int kind) { reported[kind].append(now); });
     // The watch's own timer is not served here: the test looks as often as the timer would.
-    int next = 0;
-    for (qint64 tick = 0; tick <= until; tick += MessageWatch::checkIntervalMs) {
-        for (; next < feed.size() && feed[next].first <= tick; ++next) {
-            now = feed[next].first;
-            watch.arrived(feed[next].second);
+    qint64 nextCheck = 0;
+    auto checkUntil = [&](qint64 to) {
+        for (; nextCheck < to; nextCheck += MessageWatch::checkIntervalMs) {
+            now = nextCheck;
+            watch.check();
         }
-        now = tick;
-        watch.check();
+    };
+    struct Quiet
+    {
+        qint64 from, to;
+        bool judged;
+        QMap<int, qint64> last, bound;
+    };
+    QVector<Quiet> quiets;
+    // While the stream plays, a kind may be reported only while a new pace settles: at most
+    // twice from each change of pace, and within four of its periods (four of the log's
+    // cycles) after it. A play between pauses that does not show the messages at their pace
+    // (one epoch) may be taken for a slowing, unbounded in time.
+    struct Settling
+    {
+        qint64 from;
+        QMap<int, qint64> span;
+    };
+    QVector<Settling> settling;
+    QMap<int, qint64> last;
+    int line = 0;
+    qint64 at = 0;
+    // Every play between quiets so far showed the messages at their pace (two epochs).
+    bool atPace = true;
+    bool slowedInto = false;
+    for (int i = 0; i < c.steps.size(); ++i) {
+        const Step &step = c.steps[i];
+        const Pace &pace = step.pace ? c.slow : c.fast;
+        const QMap<int, qint64> periods = periodsAt(pace);
+        qint64 longest = 0;
+        for (qint64 period : periods)
+            longest = qMax(longest, period);
+        // Long enough to settle, and for 64 of the slowest kind's gaps at a pace it sped up to.
+        const qint64 length = step.epochs > 0 ? step.epochs * epochMs(pace)
+            : step.playMs > 0                 ? step.playMs
+                                              : qMax<qint64>(60000, 8 * longest);
+        const bool paceChanged = i == 0 || step.pace != c.steps[i - 1].pace;
+        if (paceChanged) {
+            slowedInto = step.pace == 1;
+            // A log's long epochs and its GSV series come once in its 121 lines.
+            const qint64 cycle = pace.linesPerTick > 0 ? 121 * pace.tickMs / pace.linesPerTick : 0;
+            settling.append(Settling{at, {}});
+            for (auto p = periods.constBegin(); p != periods.constEnd(); ++p)
+                settling.last().span[p.key()] = 4 * qMax(cycle, p.value());
+        }
+        int epochs = 0;
+        play(pace, at, length, line, [&](qint64 time, int kind) {
+            checkUntil(time + 1);
+            now = time;
+            watch.arrived(kind);
+            last[kind] = time;
+            epochs += kind == 0;
+        });
+        if (!paceChanged && epochs < 2) {
+            atPace = false;
+            settling.append(Settling{at, {}});
+        }
+        at += length;
+        if (step.quietMs == 0)
+            continue;
+        Quiet quiet{at, 0, atPace, last, {}};
+        qint64 longestBound = 0;
+        for (auto k = last.constBegin(); k != last.constEnd(); ++k) {
+            quiet.bound[k.key()] = boundFor(periods.value(k.key()), slowedInto);
+            longestBound = qMax(longestBound, quiet.bound[k.key()]);
+        }
+        at += step.quietMs > 0 ? step.quietMs : longestBound + 1000;
+        quiet.to = at;
+        quiets.append(quiet);
     }
+    checkUntil(at + 1);
+
     QString seen;
     QDebug(&seen) << "reported" << reported;
-    for (const QVector<qint64> &at : qAsConst(reported))
-        QVERIFY2(at.size() <= reports, qPrintable(seen));
-    for (qint64 silence : qAsConst(silences)) {
-        for (const auto &arrival : qAsConst(feed)) {
-            const QVector<qint64> at = reported.value(arrival.second);
-            if (arrival.first >= silence - 2000 && arrival.first < silence)
-                QVERIFY2(std::any_of(at.begin(), at.end(), [silence](qint64 r) { return r >= silence && r <= silence + 3000; }),
-                         qPrintable(QStringLiteral("kind %1, quiet from %2: %3").arg(arrival.second).arg(silence).arg(seen)));
+    for (const Quiet &quiet : qAsConst(quiets)) {
+        for (auto k = quiet.last.constBegin(); quiet.judged && k != quiet.last.constEnd(); ++k) {
+            // The time of the quiets before is no part of a kind's silence.
+            const qint64 from = k.value();
+            qint64 by = from + quiet.bound[k.key()];
+            for (const Quiet &before : qAsConst(quiets))
+                by += before.from > from && before.to <= quiet.from ? before.to - before.from : 0;
+            const QVector<qint64> at = reported.value(k.key());
+            if (by <= quiet.to && !std::any_of(at.begin(), at.end(), [&](qint64 r) { return r > from && r <= by; }))
+                QFAIL(qPrintable(QStringLiteral("kind %1, last at %2 s before the quiet from %3 s, not reported by %4 s; %5")
+                                     .arg(k.key()).arg(from / 1000.0).arg(quiet.from / 1000.0).arg(by / 1000.0).arg(seen)));
+        }
+    }
+    for (auto k = reported.constBegin(); k != reported.constEnd(); ++k) {
+        QMap<int, int> times;
+        for (qint64 r : k.value()) {
+            if (std::any_of(quiets.begin(), quiets.end(), [r](const Quiet &q) { return r >= q.from && r <= q.to; }))
+                continue;
+            int w = settling.size() - 1;
+            while (w > 0 && settling[w].from >= r)
+                --w;
+            // Settled: past four periods of play after the change (the quiets do not count).
+            qint64 played = r - settling[w].from;
+            for (const Quiet &q : qAsConst(quiets))
+                played -= q.from > settling[w].from && q.to < r ? q.to - q.from : 0;
+            const bool settled = settling[w].span.contains(k.key()) && played > settling[w].span[k.key()];
+            QVERIFY2(!settled && ++times[w] <= 2, qPrintable(QStringLiteral("kind %1 reported at %2 s while the stream played; %3")
+                                                                  .arg(k.key()).arg(r / 1000.0).arg(seen)));
         }
     }
 }
