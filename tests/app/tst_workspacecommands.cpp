@@ -628,9 +628,9 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
         // Slowed for good: shown stopped at most twice while the program learns the new
         // pace, then current; a slowed message keeps room for one gap as long again.
         peer.start(2000);
-        serveFor(14000);
+        serveFor(10000);
         QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2500);
-        serveFor(6000);
+        serveFor(4000);
         QCOMPARE(looks(true), QString());
         greyBy = [&] { return 6 * longestGap + 500; };
     }
