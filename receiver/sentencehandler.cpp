@@ -188,13 +188,15 @@ int SentenceHandler::directionCode(char letter)
     }
 }
 
-void SentenceHandler::emitLatLonPosition(const NavDataValue<double> &latitude,
+void SentenceHandler::emitLatLonPosition(int message, const NavDataValue<double> &latitude,
                                          const NavDataValue<signed char> &latHemisphere,
                                          const NavDataValue<double> &longitude,
                                          const NavDataValue<signed char> &lonHemisphere,
                                          const NavDataValue<double> &height)
 {
     // The binary records carry degrees already; only the hemisphere letters need codes.
+    if (!shows(message, ShownCoordinate, latitude.isValid()))
+        return;
     if (latitude.isValid()) {
         emit setCoordinate(GeoCoordinate(latitude.value, directionCode(char(latHemisphere.value)),
                                          longitude.value, directionCode(char(lonHemisphere.value)),
@@ -212,13 +214,16 @@ void SentenceHandler::handleSentence(GGA sentence)
         return;
     m_watch->arrived(NavMsg_GGA);
     emit setQuality(sentence.quality);
-    emit setHDOP(sentence.hdop);
+    if (shows(NavMsg_GGA, ShownHdop, sentence.hdop.isValid()))
+        emit setHDOP(sentence.hdop);
     // Without a fix the parser leaves all three invalid; a field that did not convert
     // leaves only itself invalid, and a position is then not known either.
     if (!sentence.latitude.isValid() || !sentence.longitude.isValid() || !sentence.altitude.isValid()) {
-        emit setCoordinate(GeoCoordinate(false));
+        if (shows(NavMsg_GGA, ShownCoordinate, false))
+            emit setCoordinate(GeoCoordinate(false));
         return;
     }
+    shows(NavMsg_GGA, ShownCoordinate, true);
     const GeoCoordinate position(nmeaToDegrees(sentence.latitude.value),
                                  directionCode(sentence.latHemisphere),
                                  nmeaToDegrees(sentence.longitude.value),
@@ -232,9 +237,12 @@ void SentenceHandler::handleSentence(GSA sentence)
 {
     m_watch->arrived(NavMsg_GSA);
     emit setFixMode(static_cast<signed char>(sentence.mode), sentence.fixType);
-    emit setHDOP(sentence.hdop);
-    emit setPDOP(sentence.pdop);
-    emit setVDOP(sentence.vdop);
+    if (shows(NavMsg_GSA, ShownHdop, sentence.hdop.isValid()))
+        emit setHDOP(sentence.hdop);
+    if (shows(NavMsg_GSA, ShownPdop, sentence.pdop.isValid()))
+        emit setPDOP(sentence.pdop);
+    if (shows(NavMsg_GSA, ShownVdop, sentence.vdop.isValid()))
+        emit setVDOP(sentence.vdop);
     const int index = talkerIndex(sentence.talker);
     if (index >= 0)
         emitUsedSatellitesOfGsa(sentence, index);
@@ -249,25 +257,33 @@ void SentenceHandler::handleSentence(GST sentence)
 void SentenceHandler::handleSentence(RMC sentence)
 {
     m_watch->arrived(NavMsg_RMC);
-    emit setPositioningSystemMode(sentence.mode);
-    emit setDate(sentence.date);
+    if (shows(NavMsg_RMC, ShownSystemMode, sentence.mode.isValid()))
+        emit setPositioningSystemMode(sentence.mode);
+    if (shows(NavMsg_RMC, ShownDate, sentence.date.isValid()))
+        emit setDate(sentence.date);
     // The parser has already turned the knots of the sentence into km/h.
-    emit setSpeed(sentence.speedKmh);
+    if (shows(NavMsg_RMC, ShownSpeed, sentence.speedKmh.isValid()))
+        emit setSpeed(sentence.speedKmh);
 }
 
 void SentenceHandler::handleSentence(VTG sentence)
 {
     m_watch->arrived(NavMsg_VTG);
-    emit setPositioningSystemMode(sentence.mode);
-    emit setSpeed(sentence.speedKmh);
-    emit setCourse(sentence.courseTrue);
+    if (shows(NavMsg_VTG, ShownSystemMode, sentence.mode.isValid()))
+        emit setPositioningSystemMode(sentence.mode);
+    if (shows(NavMsg_VTG, ShownSpeed, sentence.speedKmh.isValid()))
+        emit setSpeed(sentence.speedKmh);
+    if (shows(NavMsg_VTG, ShownCourse, sentence.courseTrue.isValid()))
+        emit setCourse(sentence.courseTrue);
 }
 
 void SentenceHandler::handleSentence(ZDA sentence)
 {
     m_watch->arrived(NavMsg_ZDA);
-    emit setUTC(sentence.time);
-    emit setDate(sentence.date);
+    if (shows(NavMsg_ZDA, ShownUtc, sentence.time.isValid()))
+        emit setUTC(sentence.time);
+    if (shows(NavMsg_ZDA, ShownDate, sentence.date.isValid()))
+        emit setDate(sentence.date);
 }
 
 void SentenceHandler::handleSentence(HDG sentence)
@@ -276,12 +292,16 @@ void SentenceHandler::handleSentence(HDG sentence)
     // A status the receiver sent travels as a valid value, 0 included: the attitude
     // window shows "NV" for status 0 rather than greying it. A status it did not send
     // (an empty or junk field) is not known.
-    emit posStsChangedInAxes(sentence.positionStatus.isValid()
-                                 ? NavDataValue<int>(int(sentence.positionStatus.value))
-                                 : NavDataValue<int>());
-    emit setRoll(sentence.roll);
-    emit setPitch(sentence.pitch);
-    emit setYaw(sentence.yaw);
+    if (shows(NavMsg_HDG, ShownAttitudeStatus, sentence.positionStatus.isValid()))
+        emit posStsChangedInAxes(sentence.positionStatus.isValid()
+                                     ? NavDataValue<int>(int(sentence.positionStatus.value))
+                                     : NavDataValue<int>());
+    if (shows(NavMsg_HDG, ShownRoll, sentence.roll.isValid()))
+        emit setRoll(sentence.roll);
+    if (shows(NavMsg_HDG, ShownPitch, sentence.pitch.isValid()))
+        emit setPitch(sentence.pitch);
+    if (shows(NavMsg_HDG, ShownYaw, sentence.yaw.isValid()))
+        emit setYaw(sentence.yaw);
 }
 
 // ---- Binary records ----
@@ -289,48 +309,62 @@ void SentenceHandler::handleSentence(HDG sentence)
 void SentenceHandler::handleSentence(RTIME_RDATE sentence)
 {
     m_watch->arrived(NavMsg_RTIME_RDATE);
-    emit setUTC(sentence.time);
-    emit setDate(sentence.date);
+    if (shows(NavMsg_RTIME_RDATE, ShownUtc, sentence.time.isValid()))
+        emit setUTC(sentence.time);
+    if (shows(NavMsg_RTIME_RDATE, ShownDate, sentence.date.isValid()))
+        emit setDate(sentence.date);
 }
 
 void SentenceHandler::handleSentence(RPOS_ECEF sentence)
 {
     m_watch->arrived(NavMsg_RPOS_ECEF);
-    emit setPosSts(sentence.status);
-    emit setCoordReceiver(sentence.position);
+    if (shows(NavMsg_RPOS_ECEF, ShownPosSts, sentence.status.isValid()))
+        emit setPosSts(sentence.status);
+    if (shows(NavMsg_RPOS_ECEF, ShownCoordReceiver, sentence.position.isValid()))
+        emit setCoordReceiver(sentence.position);
 }
 
 void SentenceHandler::handleSentence(RVEL_ECEF sentence)
 {
     m_watch->arrived(NavMsg_RVEL_ECEF);
-    emit setVelSts(sentence.status);
-    emit setSpeedECEF(sentence.velocity);
+    if (shows(NavMsg_RVEL_ECEF, ShownVelSts, sentence.status.isValid()))
+        emit setVelSts(sentence.status);
+    if (shows(NavMsg_RVEL_ECEF, ShownSpeedEcef, sentence.velocity.isValid()))
+        emit setSpeedECEF(sentence.velocity);
 }
 
 void SentenceHandler::handleSentence(RPOS_LLA sentence)
 {
     m_watch->arrived(NavMsg_RPOS_LLA);
-    emitLatLonPosition(sentence.latitude, sentence.latHemisphere, sentence.longitude,
+    emitLatLonPosition(NavMsg_RPOS_LLA, sentence.latitude, sentence.latHemisphere, sentence.longitude,
                        sentence.lonHemisphere, sentence.height);
-    emit setPosSts(sentence.status);
+    if (shows(NavMsg_RPOS_LLA, ShownPosSts, sentence.status.isValid()))
+        emit setPosSts(sentence.status);
 }
 
 void SentenceHandler::handleSentence(RVEL_ENU sentence)
 {
     m_watch->arrived(NavMsg_RVEL_ENU);
-    emit setVelSts(sentence.status);
-    emit setCourse(sentence.course);
+    if (shows(NavMsg_RVEL_ENU, ShownVelSts, sentence.status.isValid()))
+        emit setVelSts(sentence.status);
+    if (shows(NavMsg_RVEL_ENU, ShownCourse, sentence.course.isValid()))
+        emit setCourse(sentence.course);
     emit setSpeedENU(sentence.velocity, sentence.horizontalSpeed, sentence.course);
 }
 
 void SentenceHandler::handleSentence(RSOL_ATR sentence)
 {
     m_watch->arrived(NavMsg_RSOL_ATR);
-    emit setVelSts(sentence.velStatus);
-    emit setPosSts(sentence.posStatus);
-    emit setHDOP(sentence.hdop);
-    emit setPDOP(sentence.pdop);
-    emit setVDOP(sentence.vdop);
+    if (shows(NavMsg_RSOL_ATR, ShownVelSts, sentence.velStatus.isValid()))
+        emit setVelSts(sentence.velStatus);
+    if (shows(NavMsg_RSOL_ATR, ShownPosSts, sentence.posStatus.isValid()))
+        emit setPosSts(sentence.posStatus);
+    if (shows(NavMsg_RSOL_ATR, ShownHdop, sentence.hdop.isValid()))
+        emit setHDOP(sentence.hdop);
+    if (shows(NavMsg_RSOL_ATR, ShownPdop, sentence.pdop.isValid()))
+        emit setPDOP(sentence.pdop);
+    if (shows(NavMsg_RSOL_ATR, ShownVdop, sentence.vdop.isValid()))
+        emit setVDOP(sentence.vdop);
     // Bit n of a mask is satellite n; the ranges are the numbers each system uses.
     if (sentence.usedGP.isValid())
         usedSetFromMask(1, quint64(sentence.usedGP.value), 1, 32);
@@ -356,43 +390,62 @@ void SentenceHandler::handleSentence(BPOS_ECEF sentence)
 void SentenceHandler::handleSentence(RSOL_FULL sentence)
 {
     m_watch->arrived(NavMsg_RSOL_FULL);
-    emit setVelSts(sentence.velStatus);
-    emit setPosSts(sentence.posStatus);
-    emitLatLonPosition(sentence.latitude, sentence.latHemisphere, sentence.longitude,
+    if (shows(NavMsg_RSOL_FULL, ShownVelSts, sentence.velStatus.isValid()))
+        emit setVelSts(sentence.velStatus);
+    if (shows(NavMsg_RSOL_FULL, ShownPosSts, sentence.posStatus.isValid()))
+        emit setPosSts(sentence.posStatus);
+    emitLatLonPosition(NavMsg_RSOL_FULL, sentence.latitude, sentence.latHemisphere, sentence.longitude,
                        sentence.lonHemisphere, sentence.height);
-    emit setHDOP(sentence.hdop);
-    emit setSpeed(sentence.speed);
-    emit setUTC(sentence.time);
-    emit setDate(sentence.date);
+    if (shows(NavMsg_RSOL_FULL, ShownHdop, sentence.hdop.isValid()))
+        emit setHDOP(sentence.hdop);
+    if (shows(NavMsg_RSOL_FULL, ShownSpeed, sentence.speed.isValid()))
+        emit setSpeed(sentence.speed);
+    if (shows(NavMsg_RSOL_FULL, ShownUtc, sentence.time.isValid()))
+        emit setUTC(sentence.time);
+    if (shows(NavMsg_RSOL_FULL, ShownDate, sentence.date.isValid()))
+        emit setDate(sentence.date);
     emit setClmb(sentence.climb);
-    emit setCourse(sentence.course);
+    if (shows(NavMsg_RSOL_FULL, ShownCourse, sentence.course.isValid()))
+        emit setCourse(sentence.course);
 }
 
 void SentenceHandler::handleSentence(RSOL_iFULL sentence)
 {
     m_watch->arrived(NavMsg_RSOL_iFULL);
-    emit setVelSts(sentence.velStatus);
-    emit setPosSts(sentence.posStatus);
-    emit setUTC(sentence.time);
-    emit setDate(sentence.date);
-    emit setHDOP(sentence.hdop);
-    emit setCoordReceiver(sentence.position);
-    emit setSpeedECEF(sentence.velocity);
+    if (shows(NavMsg_RSOL_iFULL, ShownVelSts, sentence.velStatus.isValid()))
+        emit setVelSts(sentence.velStatus);
+    if (shows(NavMsg_RSOL_iFULL, ShownPosSts, sentence.posStatus.isValid()))
+        emit setPosSts(sentence.posStatus);
+    if (shows(NavMsg_RSOL_iFULL, ShownUtc, sentence.time.isValid()))
+        emit setUTC(sentence.time);
+    if (shows(NavMsg_RSOL_iFULL, ShownDate, sentence.date.isValid()))
+        emit setDate(sentence.date);
+    if (shows(NavMsg_RSOL_iFULL, ShownHdop, sentence.hdop.isValid()))
+        emit setHDOP(sentence.hdop);
+    if (shows(NavMsg_RSOL_iFULL, ShownCoordReceiver, sentence.position.isValid()))
+        emit setCoordReceiver(sentence.position);
+    if (shows(NavMsg_RSOL_iFULL, ShownSpeedEcef, sentence.velocity.isValid()))
+        emit setSpeedECEF(sentence.velocity);
 }
 
 void SentenceHandler::handleSentence(YPR_DEG sentence)
 {
     m_watch->arrived(NavMsg_YPR_DEG);
-    emit posStsChangedInAxes(sentence.posStatus);
-    emit setRoll(sentence.angle1);
-    emit setPitch(sentence.angle2);
-    emit setYaw(sentence.angle3);
+    if (shows(NavMsg_YPR_DEG, ShownAttitudeStatus, sentence.posStatus.isValid()))
+        emit posStsChangedInAxes(sentence.posStatus);
+    if (shows(NavMsg_YPR_DEG, ShownRoll, sentence.angle1.isValid()))
+        emit setRoll(sentence.angle1);
+    if (shows(NavMsg_YPR_DEG, ShownPitch, sentence.angle2.isValid()))
+        emit setPitch(sentence.angle2);
+    if (shows(NavMsg_YPR_DEG, ShownYaw, sentence.angle3.isValid()))
+        emit setYaw(sentence.angle3);
 }
 
 void SentenceHandler::handleSentence(HVECT sentence)
 {
     m_watch->arrived(NavMsg_HVECT);
-    emit posStsChangedInAxes(sentence.posStatus);
+    if (shows(NavMsg_HVECT, ShownAttitudeStatus, sentence.posStatus.isValid()))
+        emit posStsChangedInAxes(sentence.posStatus);
     emit setCoordSA(sentence.slaveAntenna);
     emit setCoordMA(sentence.masterAntenna);
 }

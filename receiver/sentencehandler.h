@@ -166,7 +166,7 @@ private:
         ShownSpeed = 1u << 10,
         ShownCourse = 1u << 11,
         ShownAttitudeStatus = 1u << 12,
-        ShownAttitude = 1u << 13,
+        ShownRoll = 1u << 13,
         ShownPosSts = 1u << 14,
         ShownVelSts = 1u << 15,
         ShownCoordReceiver = 1u << 16,
@@ -178,8 +178,16 @@ private:
         ShownCoordBS = 1u << 22,
         ShownClimb = 1u << 23,
         ShownAntennas = 1u << 24,
+        ShownPitch = 1u << 25,
+        ShownYaw = 1u << 26,
     };
-    static quint32 valuesGivenBy(int message);
+    // A value that several messages give has one look: valid while any of them that still
+    // arrives last gave it valid, not valid only when none does. Notes what the message
+    // gives now and tells whether to send it on: a value given not valid is left as the
+    // other message shows it.
+    bool shows(int message, ShownValue value, bool valid);
+    // The values that messages other than this one, still arriving, last gave valid.
+    quint32 validElsewhere(int message) const;
     // Emits the message's blanking signals, in their order, but for the values in kept.
     void blank(int message, quint32 kept);
     void emitEmpty(int message, quint32 kept, std::initializer_list<ShownValue> values);
@@ -229,7 +237,7 @@ private:
 
     void connectParser();
     void disconnectParser();
-    void emitLatLonPosition(const NavDataValue<double> &latitude,
+    void emitLatLonPosition(int message, const NavDataValue<double> &latitude,
                             const NavDataValue<signed char> &latHemisphere,
                             const NavDataValue<double> &longitude,
                             const NavDataValue<signed char> &lonHemisphere,
@@ -256,6 +264,8 @@ private:
 
     QPointer<iParser> m_parser;
     MessageWatch *m_watch;
+    // The values each message gave valid the last time it came.
+    quint32 m_validGiven[32] = {};
 
     SatelliteLists m_gathered;
     SatelliteLists m_finished;

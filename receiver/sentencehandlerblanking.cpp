@@ -12,48 +12,30 @@ void SentenceHandler::pauseWatch(bool paused)
     m_watch->hold(paused);
 }
 
-quint32 SentenceHandler::valuesGivenBy(int message)
+bool SentenceHandler::shows(int message, ShownValue value, bool valid)
 {
-    switch (message) {
-    case NavMsg_GGA: return ShownQuality | ShownHdop | ShownCoordinate;
-    case NavMsg_GSA: return ShownFixMode | ShownHdop | ShownPdop | ShownVdop;
-    case NavMsg_GSV: return ShownSatellites;
-    case NavMsg_ZDA: return ShownUtc | ShownDate;
-    case NavMsg_VTG: return ShownSystemMode | ShownSpeed | ShownCourse;
-    case NavMsg_RMC: return ShownSystemMode | ShownDate | ShownSpeed;
-    case NavMsg_HDG: return ShownAttitudeStatus | ShownAttitude;
-    case NavMsg_RTIME_RDATE: return ShownUtc | ShownDate;
-    case NavMsg_RPOS_ECEF: return ShownPosSts | ShownCoordReceiver;
-    case NavMsg_RVEL_ECEF: return ShownVelSts | ShownSpeedEcef;
-    case NavMsg_RPOS_LLA: return ShownCoordinate | ShownPosSts;
-    case NavMsg_RVEL_ENU: return ShownVelSts | ShownCourse | ShownSpeedEnu;
-    case NavMsg_RSOL_ATR:
-        return ShownVelSts | ShownPosSts | ShownHdop | ShownPdop | ShownVdop | ShownTotalSA
-            | ShownArf | ShownAge;
-    case NavMsg_BPOS_ECEF: return ShownCoordBS;
-    case NavMsg_GSV_FULL: return ShownSatellites;
-    case NavMsg_RSOL_FULL:
-        return ShownVelSts | ShownPosSts | ShownCoordinate | ShownHdop | ShownSpeed | ShownUtc
-            | ShownDate | ShownClimb | ShownCourse;
-    case NavMsg_RSOL_iFULL:
-        return ShownVelSts | ShownPosSts | ShownUtc | ShownDate | ShownHdop | ShownCoordReceiver
-            | ShownSpeedEcef;
-    case NavMsg_YPR_DEG: return ShownAttitudeStatus | ShownAttitude;
-    case NavMsg_HVECT: return ShownAttitudeStatus | ShownAntennas;
-    default: return 0;
+    static_assert(sizeof(m_validGiven) / sizeof(m_validGiven[0]) == MessageWatch::kindCount,
+                  "one entry per message the watch knows");
+    quint32 &given = m_validGiven[message];
+    given = valid ? given | value : given & ~quint32(value);
+    return valid || !(validElsewhere(message) & value);
+}
+
+quint32 SentenceHandler::validElsewhere(int message) const
+{
+    quint32 valid = 0;
+    for (int other = 0; other < MessageWatch::kindCount; ++other) {
+        if (other != message && m_watch->isArriving(other))
+            valid |= m_validGiven[other];
     }
+    return valid;
 }
 
 void SentenceHandler::messageStopped(int message)
 {
-    // A value that another message still gives stays as that message shows it: the HDOP
-    // of a GSA that goes on does not blink grey because GGA stopped.
-    quint32 kept = 0;
-    for (int other = 0; other < MessageWatch::kindCount; ++other) {
-        if (other != message && m_watch->isArriving(other))
-            kept |= valuesGivenBy(other);
-    }
-    blank(message, kept);
+    // A value that another message still gives valid stays as that message shows it: the
+    // HDOP of a GSA that goes on does not blink grey because GGA stopped.
+    blank(message, validElsewhere(message));
 }
 
 void SentenceHandler::blank(int message, quint32 kept)
@@ -74,7 +56,7 @@ void SentenceHandler::blank(int message, quint32 kept)
         return emitEmpty(message, kept, {ShownSystemMode, ShownSpeed, ShownDate, ShownUtc});
     case NavMsg_HDG:
     case NavMsg_YPR_DEG:
-        return emitEmpty(message, kept, {ShownAttitudeStatus, ShownAttitude});
+        return emitEmpty(message, kept, {ShownAttitudeStatus, ShownRoll, ShownPitch, ShownYaw});
     case NavMsg_RPOS_ECEF: return emitEmpty(message, kept, {ShownPosSts, ShownCoordReceiver});
     case NavMsg_RVEL_ECEF: return emitEmpty(message, kept, {ShownVelSts, ShownSpeedEcef});
     case NavMsg_RPOS_LLA: return emitEmpty(message, kept, {ShownCoordinate, ShownPosSts});
@@ -127,11 +109,9 @@ void SentenceHandler::emitEmpty(int message, quint32 kept, std::initializer_list
         case ShownSpeed: emit setSpeed(NavDataValue<double>()); break;
         case ShownCourse: emit setCourse(NavDataValue<double>()); break;
         case ShownAttitudeStatus: emit posStsChangedInAxes(NavDataValue<int>()); break;
-        case ShownAttitude:
-            emit setRoll(NavDataValue<double>());
-            emit setPitch(NavDataValue<double>());
-            emit setYaw(NavDataValue<double>());
-            break;
+        case ShownRoll: emit setRoll(NavDataValue<double>()); break;
+        case ShownPitch: emit setPitch(NavDataValue<double>()); break;
+        case ShownYaw: emit setYaw(NavDataValue<double>()); break;
         case ShownPosSts: emit setPosSts(NavDataValue<int>()); break;
         case ShownVelSts: emit setVelSts(NavDataValue<int>()); break;
         case ShownCoordReceiver: emit setCoordReceiver(Coordinates()); break;
@@ -159,6 +139,7 @@ void SentenceHandler::emitEmpty(int message, quint32 kept, std::initializer_list
 void SentenceHandler::switchedOff(int message)
 {
     m_watch->forget(message);
+    m_validGiven[message] = 0;
     blank(message, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextBlock>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -181,6 +182,7 @@ private slots:
     void init();
     void cleanup();
     void aRecordedMinuteShowsInEveryWindow();
+    void aValueTwoMessagesGiveKeepsOneLook();
     void disconnectReturnsToTheConnectionScreen();
 
 private:
@@ -354,6 +356,54 @@ void TestEndToEnd::aRecordedMinuteShowsInEveryWindow()
         QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
 
     saveDrawnScreenshot(workspace, QStringLiteral("endtoend_workspace.png"));
+}
+
+void TestEndToEnd::aValueTwoMessagesGiveKeepsOneLook()
+{
+    // The sample's twelve shaded seconds, with three before and after: GGA without a fix
+    // and RMC void, while ZDA goes on giving the time and the date. Played at speed 62 and
+    // looked at every 50 ms, wherever the window's frames fall in the epochs.
+    ReplayPeer sample;
+    QVERIFY(sample.loadFile(QStringLiteral(POLVANE_SAMPLE_LOG)));
+    QList<QByteArray> lines;
+    for (const QByteArray &line : sample.lines()) {
+        if (line.startsWith("$GNGGA,093425.00,"))
+            break;
+        if (!lines.isEmpty() || line.startsWith("$GNGGA,093407.00,"))
+            lines.append(line);
+    }
+    peer->setLines(lines);
+    qint64 bytes = 0;
+    for (const QByteArray &line : lines)
+        bytes += line.size();
+    DisplayContainerWidget *workspace = openSession();
+    QVERIFY(workspace);
+    auto *info = monitor<BaseInfoWidget>(workspace);
+    // Each field's looks in turn, from its first value on.
+    QMap<QString, QStringList> looks;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        for (const char *name : {"editDate", "editUTC", "editLatitude", "editSpeed"}) {
+            const QLineEdit *edit = child<QLineEdit>(info, name);
+            QStringList &seen = looks[QLatin1String(name)];
+            if (!edit->text().isEmpty() && (seen.isEmpty() || seen.last() != edit->styleSheet()))
+                seen << edit->styleSheet();
+        }
+    });
+    look.start(50);
+    peer->setSpeed(62);
+    peer->play();
+    // Every byte taken, and the last epochs drawn (the last lines have a fix again).
+    QTRY_VERIFY_WITH_TIMEOUT(delivered >= bytes + 64, 60000);
+    QTRY_COMPARE(looks.value(QStringLiteral("editLatitude")).value(2), QStringLiteral("color: black"));
+    look.stop();
+    const QStringList current{QStringLiteral("color: black")};
+    QCOMPARE(looks.value(QStringLiteral("editDate")), current);
+    QCOMPARE(looks.value(QStringLiteral("editUTC")), current);
+    // What the fix alone gives greys once, and comes back once.
+    const QStringList once{QStringLiteral("color: black"), QStringLiteral("color: gray"), QStringLiteral("color: black")};
+    QCOMPARE(looks.value(QStringLiteral("editLatitude")), once);
+    QCOMPARE(looks.value(QStringLiteral("editSpeed")), once);
 }
 
 void TestEndToEnd::disconnectReturnsToTheConnectionScreen()

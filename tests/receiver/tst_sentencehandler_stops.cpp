@@ -33,6 +33,8 @@ struct Stream
     QByteArray bytes;
     int periodMs;
     bool stops;
+    // It begins where the others stop.
+    bool starts = false;
 };
 
 // A peer feeding a receive road its streams, each at its own period; some of them stop.
@@ -64,6 +66,16 @@ QVector<Stream> nmeaEpoch(const QByteArrayList &stopping, int ggaMs = 200, int g
         streams.append({nmeaLine(body.first), body.second, stops});
     }
     return streams;
+}
+
+// The fix is lost at the stop: GGA without a position and RMC void from then on, sent before
+// or after the ZDA and GSA that go on giving the date and the HDOP.
+QVector<Stream> fixLost(bool lostFirst)
+{
+    QVector<Stream> streams = nmeaEpoch({"GGA", "RMC"});
+    const QVector<Stream> lost{{nmeaLine("GPGGA,123520,,,,,0,00,,,M,,M,,"), 200, false, true},
+                               {nmeaLine("GPRMC,123520,V,,,,,,,230394,,,N"), 200, false, true}};
+    return lostFirst ? lost + streams : streams + lost;
 }
 
 QVector<Stream> binaryEpoch(const QVector<int> &stopping)
@@ -124,6 +136,10 @@ void checkStoppedMessages(QObject *context)
         {"GSV stops", InterfaceNmea, nmeaEpoch({"GSV"}), {"setSatellites"}, {"setUTC", "setCoordinate"}},
         {"the whole NMEA stream stops", InterfaceNmea, nmeaEpoch({"all"}), allNmea, {}},
         {"GGA at 1 Hz and GSA at 0.5 Hz beside 5 Hz", InterfaceNmea, nmeaEpoch({}, 1000, 2000), {}, allNmea},
+        {"fix lost, RMC before ZDA", InterfaceNmea, fixLost(true), {"setCoordinate"},
+         {"setDate", "setDateNumber", "setUTC", "setHDOP", "setSpeed", "setCourse"}},
+        {"fix lost, RMC after ZDA", InterfaceNmea, fixLost(false), {"setCoordinate"},
+         {"setDate", "setDateNumber", "setUTC", "setHDOP", "setSpeed", "setCourse"}},
         {"RVEL_ENU stops", InterfaceBinary, binaryEpoch({20}), {"setSpeedENU"},
          {"setCourse", "setVelSts", "setUTC"}},
         {"RSOL_FULL stops", InterfaceBinary, binaryEpoch({24}), {"setSpeed", "setClmb", "setCoordinate"},
@@ -161,7 +177,8 @@ void checkStoppedMessages(QObject *context)
                 eventsAtStop[i] = roads[i]->recorder.events.size();
             for (int k = 0; k < scenario.streams.size(); ++k) {
                 const Stream &stream = scenario.streams[k];
-                if ((stream.stops && now >= stopAt) || now - fedAt[i][k] < stream.periodMs - 50)
+                if ((stream.stops && now >= stopAt) || (stream.starts && now < stopAt)
+                    || now - fedAt[i][k] < stream.periodMs - 50)
                     continue;
                 fedAt[i][k] = now;
                 roads[i]->proxy.parse(stream.bytes);
