@@ -206,6 +206,13 @@ void SentenceHandler::emitLatLonPosition(int message, const NavDataValue<double>
     }
 }
 
+template <class T>
+void SentenceHandler::give(int message, ShownValue value, const T &given, void (SentenceHandler::*signal)(T))
+{
+    if (shows(message, value, given.isValid()))
+        (this->*signal)(given);
+}
+
 // ---- NMEA records ----
 
 void SentenceHandler::handleSentence(GGA sentence)
@@ -214,8 +221,7 @@ void SentenceHandler::handleSentence(GGA sentence)
         return;
     m_watch->arrived(NavMsg_GGA);
     emit setQuality(sentence.quality);
-    if (shows(NavMsg_GGA, ShownHdop, sentence.hdop.isValid()))
-        emit setHDOP(sentence.hdop);
+    give(NavMsg_GGA, ShownHdop, sentence.hdop, &SentenceHandler::setHDOP);
     // Without a fix the parser leaves all three invalid; a field that did not convert
     // leaves only itself invalid, and a position is then not known either.
     if (!sentence.latitude.isValid() || !sentence.longitude.isValid() || !sentence.altitude.isValid()) {
@@ -237,12 +243,9 @@ void SentenceHandler::handleSentence(GSA sentence)
 {
     m_watch->arrived(NavMsg_GSA);
     emit setFixMode(static_cast<signed char>(sentence.mode), sentence.fixType);
-    if (shows(NavMsg_GSA, ShownHdop, sentence.hdop.isValid()))
-        emit setHDOP(sentence.hdop);
-    if (shows(NavMsg_GSA, ShownPdop, sentence.pdop.isValid()))
-        emit setPDOP(sentence.pdop);
-    if (shows(NavMsg_GSA, ShownVdop, sentence.vdop.isValid()))
-        emit setVDOP(sentence.vdop);
+    give(NavMsg_GSA, ShownHdop, sentence.hdop, &SentenceHandler::setHDOP);
+    give(NavMsg_GSA, ShownPdop, sentence.pdop, &SentenceHandler::setPDOP);
+    give(NavMsg_GSA, ShownVdop, sentence.vdop, &SentenceHandler::setVDOP);
     const int index = talkerIndex(sentence.talker);
     if (index >= 0)
         emitUsedSatellitesOfGsa(sentence, index);
@@ -257,33 +260,25 @@ void SentenceHandler::handleSentence(GST sentence)
 void SentenceHandler::handleSentence(RMC sentence)
 {
     m_watch->arrived(NavMsg_RMC);
-    if (shows(NavMsg_RMC, ShownSystemMode, sentence.mode.isValid()))
-        emit setPositioningSystemMode(sentence.mode);
-    if (shows(NavMsg_RMC, ShownDate, sentence.date.isValid()))
-        emit setDate(sentence.date);
+    give(NavMsg_RMC, ShownSystemMode, sentence.mode, &SentenceHandler::setPositioningSystemMode);
+    give(NavMsg_RMC, ShownDate, sentence.date, qOverload<NavDataValue<int>>(&SentenceHandler::setDate));
     // The parser has already turned the knots of the sentence into km/h.
-    if (shows(NavMsg_RMC, ShownSpeed, sentence.speedKmh.isValid()))
-        emit setSpeed(sentence.speedKmh);
+    give(NavMsg_RMC, ShownSpeed, sentence.speedKmh, &SentenceHandler::setSpeed);
 }
 
 void SentenceHandler::handleSentence(VTG sentence)
 {
     m_watch->arrived(NavMsg_VTG);
-    if (shows(NavMsg_VTG, ShownSystemMode, sentence.mode.isValid()))
-        emit setPositioningSystemMode(sentence.mode);
-    if (shows(NavMsg_VTG, ShownSpeed, sentence.speedKmh.isValid()))
-        emit setSpeed(sentence.speedKmh);
-    if (shows(NavMsg_VTG, ShownCourse, sentence.courseTrue.isValid()))
-        emit setCourse(sentence.courseTrue);
+    give(NavMsg_VTG, ShownSystemMode, sentence.mode, &SentenceHandler::setPositioningSystemMode);
+    give(NavMsg_VTG, ShownSpeed, sentence.speedKmh, &SentenceHandler::setSpeed);
+    give(NavMsg_VTG, ShownCourse, sentence.courseTrue, &SentenceHandler::setCourse);
 }
 
 void SentenceHandler::handleSentence(ZDA sentence)
 {
     m_watch->arrived(NavMsg_ZDA);
-    if (shows(NavMsg_ZDA, ShownUtc, sentence.time.isValid()))
-        emit setUTC(sentence.time);
-    if (shows(NavMsg_ZDA, ShownDate, sentence.date.isValid()))
-        emit setDate(sentence.date);
+    give(NavMsg_ZDA, ShownUtc, sentence.time, &SentenceHandler::setUTC);
+    give(NavMsg_ZDA, ShownDate, sentence.date, qOverload<Date>(&SentenceHandler::setDate));
 }
 
 void SentenceHandler::handleSentence(HDG sentence)
@@ -292,16 +287,12 @@ void SentenceHandler::handleSentence(HDG sentence)
     // A status the receiver sent travels as a valid value, 0 included: the attitude
     // window shows "NV" for status 0 rather than greying it. A status it did not send
     // (an empty or junk field) is not known.
-    if (shows(NavMsg_HDG, ShownAttitudeStatus, sentence.positionStatus.isValid()))
-        emit posStsChangedInAxes(sentence.positionStatus.isValid()
-                                     ? NavDataValue<int>(int(sentence.positionStatus.value))
-                                     : NavDataValue<int>());
-    if (shows(NavMsg_HDG, ShownRoll, sentence.roll.isValid()))
-        emit setRoll(sentence.roll);
-    if (shows(NavMsg_HDG, ShownPitch, sentence.pitch.isValid()))
-        emit setPitch(sentence.pitch);
-    if (shows(NavMsg_HDG, ShownYaw, sentence.yaw.isValid()))
-        emit setYaw(sentence.yaw);
+    give(NavMsg_HDG, ShownAttitudeStatus,
+         sentence.positionStatus.isValid() ? NavDataValue<int>(int(sentence.positionStatus.value)) : NavDataValue<int>(),
+         &SentenceHandler::posStsChangedInAxes);
+    give(NavMsg_HDG, ShownRoll, sentence.roll, &SentenceHandler::setRoll);
+    give(NavMsg_HDG, ShownPitch, sentence.pitch, &SentenceHandler::setPitch);
+    give(NavMsg_HDG, ShownYaw, sentence.yaw, &SentenceHandler::setYaw);
 }
 
 // ---- Binary records ----
@@ -309,28 +300,22 @@ void SentenceHandler::handleSentence(HDG sentence)
 void SentenceHandler::handleSentence(RTIME_RDATE sentence)
 {
     m_watch->arrived(NavMsg_RTIME_RDATE);
-    if (shows(NavMsg_RTIME_RDATE, ShownUtc, sentence.time.isValid()))
-        emit setUTC(sentence.time);
-    if (shows(NavMsg_RTIME_RDATE, ShownDate, sentence.date.isValid()))
-        emit setDate(sentence.date);
+    give(NavMsg_RTIME_RDATE, ShownUtc, sentence.time, &SentenceHandler::setUTC);
+    give(NavMsg_RTIME_RDATE, ShownDate, sentence.date, qOverload<Date>(&SentenceHandler::setDate));
 }
 
 void SentenceHandler::handleSentence(RPOS_ECEF sentence)
 {
     m_watch->arrived(NavMsg_RPOS_ECEF);
-    if (shows(NavMsg_RPOS_ECEF, ShownPosSts, sentence.status.isValid()))
-        emit setPosSts(sentence.status);
-    if (shows(NavMsg_RPOS_ECEF, ShownCoordReceiver, sentence.position.isValid()))
-        emit setCoordReceiver(sentence.position);
+    give(NavMsg_RPOS_ECEF, ShownPosSts, sentence.status, &SentenceHandler::setPosSts);
+    give(NavMsg_RPOS_ECEF, ShownCoordReceiver, sentence.position, &SentenceHandler::setCoordReceiver);
 }
 
 void SentenceHandler::handleSentence(RVEL_ECEF sentence)
 {
     m_watch->arrived(NavMsg_RVEL_ECEF);
-    if (shows(NavMsg_RVEL_ECEF, ShownVelSts, sentence.status.isValid()))
-        emit setVelSts(sentence.status);
-    if (shows(NavMsg_RVEL_ECEF, ShownSpeedEcef, sentence.velocity.isValid()))
-        emit setSpeedECEF(sentence.velocity);
+    give(NavMsg_RVEL_ECEF, ShownVelSts, sentence.status, &SentenceHandler::setVelSts);
+    give(NavMsg_RVEL_ECEF, ShownSpeedEcef, sentence.velocity, &SentenceHandler::setSpeedECEF);
 }
 
 void SentenceHandler::handleSentence(RPOS_LLA sentence)
@@ -338,33 +323,25 @@ void SentenceHandler::handleSentence(RPOS_LLA sentence)
     m_watch->arrived(NavMsg_RPOS_LLA);
     emitLatLonPosition(NavMsg_RPOS_LLA, sentence.latitude, sentence.latHemisphere, sentence.longitude,
                        sentence.lonHemisphere, sentence.height);
-    if (shows(NavMsg_RPOS_LLA, ShownPosSts, sentence.status.isValid()))
-        emit setPosSts(sentence.status);
+    give(NavMsg_RPOS_LLA, ShownPosSts, sentence.status, &SentenceHandler::setPosSts);
 }
 
 void SentenceHandler::handleSentence(RVEL_ENU sentence)
 {
     m_watch->arrived(NavMsg_RVEL_ENU);
-    if (shows(NavMsg_RVEL_ENU, ShownVelSts, sentence.status.isValid()))
-        emit setVelSts(sentence.status);
-    if (shows(NavMsg_RVEL_ENU, ShownCourse, sentence.course.isValid()))
-        emit setCourse(sentence.course);
+    give(NavMsg_RVEL_ENU, ShownVelSts, sentence.status, &SentenceHandler::setVelSts);
+    give(NavMsg_RVEL_ENU, ShownCourse, sentence.course, &SentenceHandler::setCourse);
     emit setSpeedENU(sentence.velocity, sentence.horizontalSpeed, sentence.course);
 }
 
 void SentenceHandler::handleSentence(RSOL_ATR sentence)
 {
     m_watch->arrived(NavMsg_RSOL_ATR);
-    if (shows(NavMsg_RSOL_ATR, ShownVelSts, sentence.velStatus.isValid()))
-        emit setVelSts(sentence.velStatus);
-    if (shows(NavMsg_RSOL_ATR, ShownPosSts, sentence.posStatus.isValid()))
-        emit setPosSts(sentence.posStatus);
-    if (shows(NavMsg_RSOL_ATR, ShownHdop, sentence.hdop.isValid()))
-        emit setHDOP(sentence.hdop);
-    if (shows(NavMsg_RSOL_ATR, ShownPdop, sentence.pdop.isValid()))
-        emit setPDOP(sentence.pdop);
-    if (shows(NavMsg_RSOL_ATR, ShownVdop, sentence.vdop.isValid()))
-        emit setVDOP(sentence.vdop);
+    give(NavMsg_RSOL_ATR, ShownVelSts, sentence.velStatus, &SentenceHandler::setVelSts);
+    give(NavMsg_RSOL_ATR, ShownPosSts, sentence.posStatus, &SentenceHandler::setPosSts);
+    give(NavMsg_RSOL_ATR, ShownHdop, sentence.hdop, &SentenceHandler::setHDOP);
+    give(NavMsg_RSOL_ATR, ShownPdop, sentence.pdop, &SentenceHandler::setPDOP);
+    give(NavMsg_RSOL_ATR, ShownVdop, sentence.vdop, &SentenceHandler::setVDOP);
     // Bit n of a mask is satellite n; the ranges are the numbers each system uses.
     if (sentence.usedGP.isValid())
         usedSetFromMask(1, quint64(sentence.usedGP.value), 1, 32);
@@ -390,62 +367,43 @@ void SentenceHandler::handleSentence(BPOS_ECEF sentence)
 void SentenceHandler::handleSentence(RSOL_FULL sentence)
 {
     m_watch->arrived(NavMsg_RSOL_FULL);
-    if (shows(NavMsg_RSOL_FULL, ShownVelSts, sentence.velStatus.isValid()))
-        emit setVelSts(sentence.velStatus);
-    if (shows(NavMsg_RSOL_FULL, ShownPosSts, sentence.posStatus.isValid()))
-        emit setPosSts(sentence.posStatus);
+    give(NavMsg_RSOL_FULL, ShownVelSts, sentence.velStatus, &SentenceHandler::setVelSts);
+    give(NavMsg_RSOL_FULL, ShownPosSts, sentence.posStatus, &SentenceHandler::setPosSts);
     emitLatLonPosition(NavMsg_RSOL_FULL, sentence.latitude, sentence.latHemisphere, sentence.longitude,
                        sentence.lonHemisphere, sentence.height);
-    if (shows(NavMsg_RSOL_FULL, ShownHdop, sentence.hdop.isValid()))
-        emit setHDOP(sentence.hdop);
-    if (shows(NavMsg_RSOL_FULL, ShownSpeed, sentence.speed.isValid()))
-        emit setSpeed(sentence.speed);
-    if (shows(NavMsg_RSOL_FULL, ShownUtc, sentence.time.isValid()))
-        emit setUTC(sentence.time);
-    if (shows(NavMsg_RSOL_FULL, ShownDate, sentence.date.isValid()))
-        emit setDate(sentence.date);
+    give(NavMsg_RSOL_FULL, ShownHdop, sentence.hdop, &SentenceHandler::setHDOP);
+    give(NavMsg_RSOL_FULL, ShownSpeed, sentence.speed, &SentenceHandler::setSpeed);
+    give(NavMsg_RSOL_FULL, ShownUtc, sentence.time, &SentenceHandler::setUTC);
+    give(NavMsg_RSOL_FULL, ShownDate, sentence.date, qOverload<Date>(&SentenceHandler::setDate));
     emit setClmb(sentence.climb);
-    if (shows(NavMsg_RSOL_FULL, ShownCourse, sentence.course.isValid()))
-        emit setCourse(sentence.course);
+    give(NavMsg_RSOL_FULL, ShownCourse, sentence.course, &SentenceHandler::setCourse);
 }
 
 void SentenceHandler::handleSentence(RSOL_iFULL sentence)
 {
     m_watch->arrived(NavMsg_RSOL_iFULL);
-    if (shows(NavMsg_RSOL_iFULL, ShownVelSts, sentence.velStatus.isValid()))
-        emit setVelSts(sentence.velStatus);
-    if (shows(NavMsg_RSOL_iFULL, ShownPosSts, sentence.posStatus.isValid()))
-        emit setPosSts(sentence.posStatus);
-    if (shows(NavMsg_RSOL_iFULL, ShownUtc, sentence.time.isValid()))
-        emit setUTC(sentence.time);
-    if (shows(NavMsg_RSOL_iFULL, ShownDate, sentence.date.isValid()))
-        emit setDate(sentence.date);
-    if (shows(NavMsg_RSOL_iFULL, ShownHdop, sentence.hdop.isValid()))
-        emit setHDOP(sentence.hdop);
-    if (shows(NavMsg_RSOL_iFULL, ShownCoordReceiver, sentence.position.isValid()))
-        emit setCoordReceiver(sentence.position);
-    if (shows(NavMsg_RSOL_iFULL, ShownSpeedEcef, sentence.velocity.isValid()))
-        emit setSpeedECEF(sentence.velocity);
+    give(NavMsg_RSOL_iFULL, ShownVelSts, sentence.velStatus, &SentenceHandler::setVelSts);
+    give(NavMsg_RSOL_iFULL, ShownPosSts, sentence.posStatus, &SentenceHandler::setPosSts);
+    give(NavMsg_RSOL_iFULL, ShownUtc, sentence.time, &SentenceHandler::setUTC);
+    give(NavMsg_RSOL_iFULL, ShownDate, sentence.date, qOverload<Date>(&SentenceHandler::setDate));
+    give(NavMsg_RSOL_iFULL, ShownHdop, sentence.hdop, &SentenceHandler::setHDOP);
+    give(NavMsg_RSOL_iFULL, ShownCoordReceiver, sentence.position, &SentenceHandler::setCoordReceiver);
+    give(NavMsg_RSOL_iFULL, ShownSpeedEcef, sentence.velocity, &SentenceHandler::setSpeedECEF);
 }
 
 void SentenceHandler::handleSentence(YPR_DEG sentence)
 {
     m_watch->arrived(NavMsg_YPR_DEG);
-    if (shows(NavMsg_YPR_DEG, ShownAttitudeStatus, sentence.posStatus.isValid()))
-        emit posStsChangedInAxes(sentence.posStatus);
-    if (shows(NavMsg_YPR_DEG, ShownRoll, sentence.angle1.isValid()))
-        emit setRoll(sentence.angle1);
-    if (shows(NavMsg_YPR_DEG, ShownPitch, sentence.angle2.isValid()))
-        emit setPitch(sentence.angle2);
-    if (shows(NavMsg_YPR_DEG, ShownYaw, sentence.angle3.isValid()))
-        emit setYaw(sentence.angle3);
+    give(NavMsg_YPR_DEG, ShownAttitudeStatus, sentence.posStatus, &SentenceHandler::posStsChangedInAxes);
+    give(NavMsg_YPR_DEG, ShownRoll, sentence.angle1, &SentenceHandler::setRoll);
+    give(NavMsg_YPR_DEG, ShownPitch, sentence.angle2, &SentenceHandler::setPitch);
+    give(NavMsg_YPR_DEG, ShownYaw, sentence.angle3, &SentenceHandler::setYaw);
 }
 
 void SentenceHandler::handleSentence(HVECT sentence)
 {
     m_watch->arrived(NavMsg_HVECT);
-    if (shows(NavMsg_HVECT, ShownAttitudeStatus, sentence.posStatus.isValid()))
-        emit posStsChangedInAxes(sentence.posStatus);
+    give(NavMsg_HVECT, ShownAttitudeStatus, sentence.posStatus, &SentenceHandler::posStsChangedInAxes);
     emit setCoordSA(sentence.slaveAntenna);
     emit setCoordMA(sentence.masterAntenna);
 }

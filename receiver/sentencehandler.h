@@ -186,6 +186,9 @@ private:
     // gives now and tells whether to send it on: a value given not valid is left as the
     // other message shows it.
     bool shows(int message, ShownValue value, bool valid);
+    // Sends the value on through the signal unless shows() leaves it.
+    template <class T>
+    void give(int message, ShownValue value, const T &given, void (SentenceHandler::*signal)(T));
     // The values that messages other than this one, still arriving, last gave valid.
     quint32 validElsewhere(int message) const;
     // Emits the message's blanking signals, in their order, but for the values in kept.
