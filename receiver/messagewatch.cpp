@@ -41,11 +41,6 @@ qint64 MessageWatch::longestGap(const Kind &kind)
     return kind.gapsHeld > 0 ? *std::max_element(kind.gaps.begin(), kind.gaps.begin() + kind.gapsHeld) : 0;
 }
 
-qint64 MessageWatch::meanGap(const Kind &kind)
-{
-    return kind.gapsHeld > 0 ? kind.gapSum / kind.gapsHeld : 0;
-}
-
 void MessageWatch::streamArrived(qint64 now)
 {
     Kind &stream = m_stream;
@@ -90,8 +85,11 @@ void MessageWatch::arrived(int index)
     const qint64 now = m_clock();
     Kind &kind = m_kinds[size_t(index)];
     // It comes after other kinds, at a gap like its own between epochs rather than inside
-    // one series: a new epoch of it. A series, however slowly it is played, is one.
-    const bool newEpoch = kind.last >= 0 && m_lastKind != index && 2 * (now - kind.last) >= meanGap(kind);
+    // one series (at least half its mean gap, in whole milliseconds: a log played at full
+    // speed sends several epochs in one millisecond): a new epoch of it. A series, however
+    // slowly it is played, is one.
+    const bool newEpoch = m_lastKind != index && kind.last >= 0
+        && (kind.gapsHeld == 0 || kind.gapSum < (2 * (now - kind.last) + 1) * kind.gapsHeld);
     m_lastKind = index;
     streamArrived(now);
     // Time in outages since its last message and since its run began: no time of its pace.

@@ -117,7 +117,6 @@ private:
     static void learn(Kind &kind, qint64 gap);
     static void learnBeside(Kind &kind, qint64 gap, qint64 outage);
     static qint64 longestGap(const Kind &kind);
-    static qint64 meanGap(const Kind &kind);
     static bool keptPace(const Kind &kind);
     qint64 deadline(const Kind &kind) const;
     void streamArrived(qint64 now);
