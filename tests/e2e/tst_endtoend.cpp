@@ -381,6 +381,7 @@ void TestEndToEnd::aValueTwoMessagesGiveKeepsOneLook()
     auto *info = monitor<BaseInfoWidget>(workspace);
     // Each field's looks in turn, from its first value on.
     QMap<QString, QStringList> looks;
+    bool shaded = false;
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
         for (const char *name : {"editDate", "editUTC", "editLatitude", "editSpeed"}) {
@@ -388,6 +389,11 @@ void TestEndToEnd::aValueTwoMessagesGiveKeepsOneLook()
             QStringList &seen = looks[QLatin1String(name)];
             if (!edit->text().isEmpty() && (seen.isEmpty() || seen.last() != edit->styleSheet()))
                 seen << edit->styleSheet();
+        }
+        // Five seconds into the shaded ones: the position grey, the date current.
+        if (!shaded && child<QLineEdit>(info, "editUTC")->text().startsWith(QLatin1String("09:34:15"))) {
+            shaded = true;
+            saveDrawnScreenshot(info, QStringLiteral("baseinfowidget_fix_lost_sample.png"));
         }
     });
     look.start(50);
