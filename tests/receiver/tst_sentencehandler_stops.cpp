@@ -329,8 +329,8 @@ QMap<int, qint64> periodsAt(const Pace &pace)
 }
 
 // A step of a history: the stream plays at its first or its slower pace (1) for playMs or
-// for that many epochs (neither: long enough to settle, and to forget the pace before), then is quiet for quietMs (final:
-// long enough for every kind to be judged).
+// for that many epochs (neither: long enough to settle, and to forget the pace before), then
+// is quiet for quietMs (final: long enough for every kind to be judged).
 struct Step
 {
     int pace = 0;
@@ -507,13 +507,17 @@ void checkMessagePace()
 
     QString seen;
     QDebug(&seen) << "reported" << reported;
+    // The time of the quiets is no part of a kind's silence, nor of a pace's settling.
+    auto quietBetween = [&](qint64 from, qint64 to) {
+        qint64 sum = 0;
+        for (const Quiet &q : qAsConst(quiets))
+            sum += q.from > from && q.to <= to ? q.to - q.from : 0;
+        return sum;
+    };
     for (const Quiet &quiet : qAsConst(quiets)) {
         for (auto k = quiet.last.constBegin(); quiet.judged && k != quiet.last.constEnd(); ++k) {
-            // The time of the quiets before is no part of a kind's silence.
             const qint64 from = k.value();
-            qint64 by = from + quiet.bound[k.key()];
-            for (const Quiet &before : qAsConst(quiets))
-                by += before.from > from && before.to <= quiet.from ? before.to - before.from : 0;
+            const qint64 by = from + quiet.bound[k.key()] + quietBetween(from, quiet.from);
             const QVector<qint64> at = reported.value(k.key());
             if (by <= quiet.to && !std::any_of(at.begin(), at.end(), [&](qint64 r) { return r > from && r <= by; }))
                 QFAIL(qPrintable(QStringLiteral("kind %1, last at %2 s before the quiet from %3 s, not reported by %4 s; %5")
@@ -528,10 +532,7 @@ void checkMessagePace()
             int w = settling.size() - 1;
             while (w > 0 && settling[w].from >= r)
                 --w;
-            // Settled: past four periods of play after the change (the quiets do not count).
-            qint64 played = r - settling[w].from;
-            for (const Quiet &q : qAsConst(quiets))
-                played -= q.from > settling[w].from && q.to < r ? q.to - q.from : 0;
+            const qint64 played = r - settling[w].from - quietBetween(settling[w].from, r);
             const bool settled = settling[w].span.contains(k.key()) && played > settling[w].span[k.key()];
             QVERIFY2(!settled && ++times[w] <= 2, qPrintable(QStringLiteral("kind %1 reported at %2 s while the stream played; %3")
                                                                   .arg(k.key()).arg(r / 1000.0).arg(seen)));
