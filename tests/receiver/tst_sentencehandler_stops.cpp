@@ -452,7 +452,9 @@ void checkMessagePace()
         QMap<int, qint64> span;
     };
     QVector<Settling> settling;
-    QMap<int, qint64> last;
+    // Each kind's last message (-1: none yet).
+    qint64 last[8];
+    std::fill(std::begin(last), std::end(last), -1);
     int line = 0;
     qint64 at = 0;
     // Every play between quiets so far showed the messages at their pace (two epochs).
@@ -468,7 +470,7 @@ void checkMessagePace()
         // Long enough to settle, and for 64 of the slowest kind's gaps at a pace it sped up to.
         const qint64 length = step.epochs > 0 ? step.epochs * epochMs(pace)
             : step.playMs > 0                 ? step.playMs
-                                              : qMax<qint64>(60000, 8 * longest);
+                                              : qMax<qint64>(20000, 8 * longest);
         const bool paceChanged = i == 0 || step.pace != c.steps[i - 1].pace;
         if (paceChanged) {
             slowedInto = step.pace == 1;
@@ -493,11 +495,14 @@ void checkMessagePace()
         at += length;
         if (step.quietMs == 0)
             continue;
-        Quiet quiet{at, 0, atPace, last, {}};
+        Quiet quiet{at, 0, atPace, {}, {}};
         qint64 longestBound = 0;
-        for (auto k = last.constBegin(); k != last.constEnd(); ++k) {
-            quiet.bound[k.key()] = boundFor(periods.value(k.key()), slowedInto);
-            longestBound = qMax(longestBound, quiet.bound[k.key()]);
+        for (int kind = 0; kind < 8; ++kind) {
+            if (last[kind] < 0)
+                continue;
+            quiet.last[kind] = last[kind];
+            quiet.bound[kind] = boundFor(periods.value(kind), slowedInto);
+            longestBound = qMax(longestBound, quiet.bound[kind]);
         }
         at += step.quietMs > 0 ? step.quietMs : longestBound + 1000;
         quiet.to = at;
