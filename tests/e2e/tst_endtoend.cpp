@@ -367,49 +367,36 @@ void TestEndToEnd::aValueTwoMessagesGiveKeepsOneLook()
     QVERIFY(sample.loadFile(QStringLiteral(POLVANE_SAMPLE_LOG)));
     QList<QByteArray> lines;
     for (const QByteArray &line : sample.lines()) {
-        if (line.startsWith("$GNGGA,093425.00,"))
-            break;
         if (!lines.isEmpty() || line.startsWith("$GNGGA,093407.00,"))
             lines.append(line);
     }
-    peer->setLines(lines);
-    qint64 bytes = 0;
-    for (const QByteArray &line : lines)
-        bytes += line.size();
+    peer->setLines(lines.mid(0, 18 * 121));
     DisplayContainerWidget *workspace = openSession();
     QVERIFY(workspace);
     auto *info = monitor<BaseInfoWidget>(workspace);
-    // Each field's looks in turn, from its first value on.
-    QMap<QString, QStringList> looks;
-    bool shaded = false;
+    // Each field's looks in turn from its first value on: b black, g grey.
+    QMap<QString, QString> looks;
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
         for (const char *name : {"editDate", "editUTC", "editLatitude", "editSpeed"}) {
             const QLineEdit *edit = child<QLineEdit>(info, name);
-            QStringList &seen = looks[QLatin1String(name)];
-            if (!edit->text().isEmpty() && (seen.isEmpty() || seen.last() != edit->styleSheet()))
-                seen << edit->styleSheet();
+            QString &seen = looks[QLatin1String(name)];
+            const QChar now = edit->styleSheet() == QLatin1String("color: gray") ? 'g' : 'b';
+            if (!edit->text().isEmpty() && !seen.endsWith(now))
+                seen += now;
         }
         // Five seconds into the shaded ones: the position grey, the date current.
-        if (!shaded && child<QLineEdit>(info, "editUTC")->text().startsWith(QLatin1String("09:34:15"))) {
-            shaded = true;
+        if (child<QLineEdit>(info, "editUTC")->text() == QLatin1String("09:34:15"))
             saveDrawnScreenshot(info, QStringLiteral("baseinfowidget_fix_lost_sample.png"));
-        }
     });
     look.start(50);
     peer->setSpeed(62);
     peer->play();
-    // Every byte taken, and the last epochs drawn (the last lines have a fix again).
-    QTRY_VERIFY_WITH_TIMEOUT(delivered >= bytes + 64, 60000);
-    QTRY_COMPARE(looks.value(QStringLiteral("editLatitude")).value(2), QStringLiteral("color: black"));
+    // What the fix alone gives greys once and comes back once; the rest keeps one look.
+    QTRY_COMPARE_WITH_TIMEOUT(looks.value(QStringLiteral("editLatitude")), QStringLiteral("bgb"), 30000);
     look.stop();
-    const QStringList current{QStringLiteral("color: black")};
-    QCOMPARE(looks.value(QStringLiteral("editDate")), current);
-    QCOMPARE(looks.value(QStringLiteral("editUTC")), current);
-    // What the fix alone gives greys once, and comes back once.
-    const QStringList once{QStringLiteral("color: black"), QStringLiteral("color: gray"), QStringLiteral("color: black")};
-    QCOMPARE(looks.value(QStringLiteral("editLatitude")), once);
-    QCOMPARE(looks.value(QStringLiteral("editSpeed")), once);
+    const QMap<QString, QString> expected{{"editDate", "b"}, {"editUTC", "b"}, {"editLatitude", "bgb"}, {"editSpeed", "bgb"}};
+    QCOMPARE(looks, expected);
 }
 
 void TestEndToEnd::disconnectReturnsToTheConnectionScreen()

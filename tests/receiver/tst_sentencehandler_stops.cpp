@@ -238,87 +238,60 @@ void checkStoppedMessages(QObject *context)
 
 // ---- The pace of every kind, on a clock the test sets ----
 //
-// One grid: every stream a receiver or the replay program brings, through every history of
+// One grid: the streams a receiver or the replay program brings, through the histories of
 // pauses and changes of pace a person makes, judged by one oracle.
 
 namespace {
 
-// How a stream brings its messages: a receiver sends its whole epoch every tickMs, its
-// lines 1 ms apart; the replay program sends linesPerTick lines of the sample log every
-// tickMs, as its timing rule has it for a speed.
+// A receiver sends its whole epoch every tickMs, a line a millisecond (lines 0); the replay
+// program sends `lines` lines of the sample log every tickMs, as its timing rule has it.
 struct Pace
 {
-    QString name;
-    qint64 tickMs = 0;
-    int linesPerTick = 0; // 0: a receiver
+    const char *name;
+    qint64 tickMs;
+    int lines;
 };
 
-Pace receiverEvery(qint64 periodMs)
-{
-    return {periodMs < 1000 ? QStringLiteral("%1 Hz receiver").arg(1000 / periodMs)
-                            : QStringLiteral("receiver at one epoch every %1 s").arg(periodMs / 1000),
-            periodMs, 0};
-}
-
-Pace replayedAt(int speed)
-{
-    const qint64 interval = 1000 / speed;
-    return {QStringLiteral("log at speed %1").arg(speed), interval, interval <= 30 ? speed / 50 + 1 : 1};
-}
-
 // The kinds are GGA, RMC, VTG, GSA, GSV, ZDA, HDG (0 to 6), and a message once a minute (7).
-// The sample log's line: per tenth of a second GGA, RMC, VTG, four GSA, once a second 21
-// GSV, then GST (-1: no watched message), ZDA and HDG.
+// The log, per tenth of a second: GGA, RMC, VTG, four GSA, once a second 21 GSV, then GST
+// (-1: no watched message), ZDA and HDG.
 int logLine(int line)
 {
-    // Ten epochs: one of 31 lines with the GSV series, nine of 10.
     const int inTen = line % 121;
-    const int inEpoch = inTen < 31 ? inTen : (inTen - 31) % 10;
     const int gsv = inTen < 31 ? 21 : 0;
+    const int inEpoch = gsv ? inTen : (inTen - 31) % 10;
     if (inEpoch == 7 + gsv)
         return -1;
     return inEpoch < 3 ? inEpoch : inEpoch < 7 ? 3 : inEpoch < 7 + gsv ? 4 : inEpoch - gsv - 3;
 }
 
 // Plays a pace from `from` for `ms`, handing every message to take in order. A receiver's
-// epoch is GGA, RMC, VTG, four GSA, a GSV series of three, ZDA and HDG, and the first of
-// each minute brings the once-a-minute message; the log goes on from the line it stopped at.
+// epoch is GGA, RMC, VTG, four GSA, three GSV, ZDA and HDG, and the first of each minute
+// brings the once-a-minute message; the log goes on from the line it stopped at.
 template <class Take>
 void play(const Pace &pace, qint64 from, qint64 ms, int &line, Take take)
 {
     static const int epoch[] = {0, 1, 2, 3, 3, 3, 3, 4, 4, 4, 5, 6};
     for (qint64 at = from; at < from + ms; at += pace.tickMs) {
-        for (int i = 0; i < pace.linesPerTick; ++i) {
-            const int kind = logLine(line++);
-            if (kind >= 0)
+        for (int i = 0; i < pace.lines; ++i) {
+            if (const int kind = logLine(line++); kind >= 0)
                 take(at, kind);
         }
-        if (pace.linesPerTick > 0)
-            continue;
-        int offset = 0;
-        for (int kind : epoch)
-            take(at + offset++, kind);
-        if (at % 60000 < pace.tickMs)
-            take(at + offset, 7);
+        for (int i = 0; pace.lines == 0 && i < 12; ++i)
+            take(at + i, epoch[i]);
+        if (pace.lines == 0 && at % 60000 < pace.tickMs)
+            take(at + 12, 7);
     }
 }
 
-// One epoch: ten lines of the log, or one of a receiver.
-qint64 epochMs(const Pace &pace)
-{
-    return pace.linesPerTick > 0 ? (10 + pace.linesPerTick - 1) / pace.linesPerTick * pace.tickMs : pace.tickMs;
-}
-
-// Each kind's period at a pace, as the watch can learn it: the longest time from one of
-// its bursts (its messages with no other kind between) to the next.
+// Each kind's period at a pace, as the watch can learn it: the longest time from one of its
+// bursts (its messages with no other kind between) to the next.
 QMap<int, qint64> periodsAt(const Pace &pace)
 {
-    QMap<int, qint64> longest;
-    QMap<int, qint64> burst;
+    QMap<int, qint64> longest, burst;
     int line = 0;
     int previous = -1;
-    const qint64 span = pace.linesPerTick > 0 ? 3 * 121 * pace.tickMs / pace.linesPerTick + pace.tickMs : 180000;
-    play(pace, 0, span, line, [&](qint64 at, int kind) {
+    play(pace, 0, pace.lines ? 3 * 121 * pace.tickMs / pace.lines + pace.tickMs : 180000, line, [&](qint64 at, int kind) {
         if (kind != previous && burst.contains(kind))
             longest[kind] = qMax(longest.value(kind), at - burst[kind]);
         if (kind != previous)
@@ -328,42 +301,22 @@ QMap<int, qint64> periodsAt(const Pace &pace)
     return longest;
 }
 
-// A step of a history: the stream plays at its first or its slower pace (1) for playMs or
-// for that many epochs (neither: long enough to settle, and to forget the pace before), then
-// is quiet for quietMs (final: long enough for every kind to be judged).
+// A step: the stream plays at its first or its slower pace (1) for ms (below 0: that many
+// epochs; 0: long enough to settle and to forget the pace before), then is quiet for quiet
+// ms (-1: long enough for every kind to be judged).
 struct Step
 {
-    int pace = 0;
-    qint64 playMs = 0;
-    int epochs = 0;
-    qint64 quietMs = 0;
-};
-const qint64 finalQuiet = -1;
-
-struct History
-{
-    QString name;
-    QVector<Step> steps;
+    int pace;
+    qint64 ms;
+    qint64 quiet;
 };
 
 struct Cell
 {
     QString name;
-    Pace fast;
-    Pace slow;
+    Pace fast, slow;
     QVector<Step> steps;
 };
-
-// What a stream to the watch is held to, at a pace: a kind in a quiet is reported within
-// this (three of its periods, with room for one as long again where the watch learns it
-// from a return: after a slowing, or a period past the first allowance), and a pace that
-// began settles for a kind by four of its periods.
-qint64 boundFor(qint64 period, bool slowedInto)
-{
-    const int room = slowedInto || period >= MessageWatch::firstAllowanceMs ? 2 : 1;
-    return qMax(MessageWatch::floorMs, MessageWatch::missedPeriods * room * qMin(period, MessageWatch::longestPeriodMs))
-        + MessageWatch::checkIntervalMs;
-}
 
 const QVector<Cell> &grid()
 {
@@ -371,39 +324,38 @@ const QVector<Cell> &grid()
     if (!cells.isEmpty())
         return cells;
     const qint64 s = 1000;
-    const QVector<QPair<Pace, QVector<Pace>>> streams{
-        {receiverEvery(200), {receiverEvery(4000)}},
-        {receiverEvery(1000), {receiverEvery(10000)}},
-        {replayedAt(1000), {replayedAt(62)}},
-        {replayedAt(62), {replayedAt(1), replayedAt(10)}},
-        {replayedAt(10), {replayedAt(1)}},
-        {replayedAt(1), {}},
-    };
-    QVector<History> alone{{QStringLiteral("steady"), {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}}};
+    using History = QPair<QString, QVector<Step>>;
+    QVector<History> alone{{QStringLiteral("steady"), {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}};
     for (qint64 quiet : {5 * s, 30 * s, 100 * s, 225 * s})
-        alone.append({QStringLiteral("quiet %1 s once").arg(quiet / s), {{0, 0, 0, quiet}, {0, 0, 0, finalQuiet}}});
-    const struct { const char *name; qint64 ms; int epochs; } plays[] = {
-        {"one epoch (may be learnt as a slowing)", 0, 1}, {"3 s", 3 * s, 0}, {"8 epochs", 0, 8}, {"80 s", 80 * s, 0}};
+        alone.append({QStringLiteral("quiet %1 s once").arg(quiet / s), {{0, 0, quiet}, {0, 0, -1}}});
+    const QPair<const char *, qint64> plays[] = {
+        {"one epoch (may be learnt as a slowing)", -1}, {"3 s", 3 * s}, {"8 epochs", -8}, {"80 s", 80 * s}};
     for (qint64 quiet : {5 * s, 30 * s}) {
         for (const auto &p : plays) {
-            History h{QStringLiteral("quiet %1 s six times, plays of %2").arg(quiet / s).arg(QLatin1String(p.name)),
-                      {{0, 0, 0, quiet}}};
+            History h{QStringLiteral("quiet %1 s six times, plays of %2").arg(quiet / s).arg(QLatin1String(p.first)),
+                      {{0, 0, quiet}}};
             for (int i = 0; i < 6; ++i)
-                h.steps.append({0, p.ms, p.epochs, i < 5 ? quiet : finalQuiet});
+                h.second.append({0, p.second, i < 5 ? quiet : -1});
             alone.append(h);
         }
     }
-    QVector<History> slowing{{QStringLiteral("slowed"), {{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, finalQuiet}}},
-                             {QStringLiteral("sped up again"), {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, finalQuiet}}}};
+    QVector<History> slowing{{QStringLiteral("slowed"), {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, -1}}},
+                             {QStringLiteral("sped up again"), {{0, 0, 0}, {1, 0, 0}, {0, 0, -1}}}};
     for (qint64 quiet : {30 * s, 100 * s, 225 * s})
         slowing.append({QStringLiteral("slowed a minute, quiet %1 s and back 80 s twice").arg(quiet / s),
-                        {{0, 0, 0, 0}, {1, 60 * s, 0, quiet}, {1, 80 * s, 0, quiet}, {1, 80 * s, 0, finalQuiet}}});
+                        {{0, 0, 0}, {1, 60 * s, quiet}, {1, 80 * s, quiet}, {1, 80 * s, -1}}});
+    const Pace at62{"log at speed 62", 16, 2}, at10{"log at speed 10", 100, 1}, at1{"log at speed 1", 1000, 1};
+    const QPair<Pace, QVector<Pace>> streams[] = {
+        {{"5 Hz receiver", 200, 0}, {{"one epoch every 4 s", 4000, 0}}},
+        {{"1 Hz receiver", 1000, 0}, {{"one epoch every 10 s", 10000, 0}}},
+        {{"log at speed 1000", 1, 21}, {at62}}, {at62, {at1, at10}}, {at10, {at1}}, {at1, {}}};
     for (const auto &stream : streams) {
         for (const History &h : alone)
-            cells.append({stream.first.name + QStringLiteral(", ") + h.name, stream.first, Pace(), h.steps});
+            cells.append({QStringLiteral("%1, %2").arg(QLatin1String(stream.first.name), h.first), stream.first, {}, h.second});
         for (const Pace &slow : stream.second) {
             for (const History &h : slowing)
-                cells.append({QStringLiteral("%1 to %2, %3").arg(stream.first.name, slow.name, h.name), stream.first, slow, h.steps});
+                cells.append({QStringLiteral("%1 to %2, %3").arg(QLatin1String(stream.first.name), QLatin1String(slow.name), h.first),
+                              stream.first, slow, h.second});
         }
     }
     return cells;
@@ -435,6 +387,10 @@ void checkMessagePace()
             watch.check();
         }
     };
+    // Each quiet: when, whether it is judged, and by when each kind must be reported after
+    // its last message: three of its periods at the pace before (twice the period where the
+    // watch learns it from a return: after a slowing, or one past the first allowance), at
+    // least the floor, and one check.
     struct Quiet
     {
         qint64 from, to;
@@ -444,41 +400,27 @@ void checkMessagePace()
     QVector<Quiet> quiets;
     // While the stream plays, a kind may be reported only while a new pace settles: at most
     // twice from each change of pace, and within four of its periods (four of the log's
-    // cycles) after it. A play between pauses that does not show the messages at their pace
-    // (one epoch) may be taken for a slowing, unbounded in time.
-    struct Settling
-    {
-        qint64 from;
-        QMap<int, qint64> span;
-    };
-    QVector<Settling> settling;
-    // Each kind's last message (-1: none yet).
+    // cycles) after it. A play between quiets without two epochs (GGA twice) shows no pace:
+    // from it on nothing is judged, and it may be taken for a slowing, unbounded in time.
+    QVector<QPair<qint64, QMap<int, qint64>>> settling;
     qint64 last[8];
     std::fill(std::begin(last), std::end(last), -1);
     int line = 0;
     qint64 at = 0;
-    // Every play between quiets so far showed the messages at their pace (two epochs).
     bool atPace = true;
-    bool slowedInto = false;
     for (int i = 0; i < c.steps.size(); ++i) {
         const Step &step = c.steps[i];
         const Pace &pace = step.pace ? c.slow : c.fast;
         const QMap<int, qint64> periods = periodsAt(pace);
-        qint64 longest = 0;
-        for (qint64 period : periods)
-            longest = qMax(longest, period);
-        // Long enough to settle, and for 64 of the slowest kind's gaps at a pace it sped up to.
-        const qint64 length = step.epochs > 0 ? step.epochs * epochMs(pace)
-            : step.playMs > 0                 ? step.playMs
-                                              : qMax<qint64>(20000, 8 * longest);
+        const qint64 longest = *std::max_element(periods.begin(), periods.end());
+        const qint64 epochMs = pace.lines ? (10 + pace.lines - 1) / pace.lines * pace.tickMs : pace.tickMs;
+        const qint64 length = step.ms < 0 ? -step.ms * epochMs : step.ms > 0 ? step.ms : qMax<qint64>(20000, 8 * longest);
         const bool paceChanged = i == 0 || step.pace != c.steps[i - 1].pace;
         if (paceChanged) {
-            slowedInto = step.pace == 1;
-            // A log's long epochs and its GSV series come once in its 121 lines.
-            const qint64 cycle = pace.linesPerTick > 0 ? 121 * pace.tickMs / pace.linesPerTick : 0;
-            settling.append(Settling{at, {}});
+            const qint64 cycle = pace.lines ? 121 * pace.tickMs / pace.lines : 0;
+            settling.append(qMakePair(at, QMap<int, qint64>()));
             for (auto p = periods.constBegin(); p != periods.constEnd(); ++p)
-                settling.last().span[p.key()] = 4 * qMax(cycle, p.value());
+                settling.last().second[p.key()] = 4 * qMax(cycle, p.value());
         }
         int epochs = 0;
         play(pace, at, length, line, [&](qint64 time, int kind) {
@@ -490,21 +432,23 @@ void checkMessagePace()
         });
         if (!paceChanged && epochs < 2) {
             atPace = false;
-            settling.append(Settling{at, {}});
+            settling.append(qMakePair(at, QMap<int, qint64>()));
         }
         at += length;
-        if (step.quietMs == 0)
+        if (step.quiet == 0)
             continue;
         Quiet quiet{at, 0, atPace, {}, {}};
-        qint64 longestBound = 0;
+        const int room = c.steps[i].pace == 1 ? 2 : 1;
         for (int kind = 0; kind < 8; ++kind) {
             if (last[kind] < 0)
                 continue;
+            const qint64 period = qMin(periods.value(kind), MessageWatch::longestPeriodMs);
             quiet.last[kind] = last[kind];
-            quiet.bound[kind] = boundFor(periods.value(kind), slowedInto);
-            longestBound = qMax(longestBound, quiet.bound[kind]);
+            quiet.bound[kind] = qMax(MessageWatch::floorMs, MessageWatch::missedPeriods * period
+                                         * (period >= MessageWatch::firstAllowanceMs ? 2 : room))
+                + MessageWatch::checkIntervalMs;
         }
-        at += step.quietMs > 0 ? step.quietMs : longestBound + 1000;
+        at += step.quiet > 0 ? step.quiet : *std::max_element(quiet.bound.begin(), quiet.bound.end()) + 1000;
         quiet.to = at;
         quiets.append(quiet);
     }
@@ -523,8 +467,8 @@ void checkMessagePace()
         for (auto k = quiet.last.constBegin(); quiet.judged && k != quiet.last.constEnd(); ++k) {
             const qint64 from = k.value();
             const qint64 by = from + quiet.bound[k.key()] + quietBetween(from, quiet.from);
-            const QVector<qint64> at = reported.value(k.key());
-            if (by <= quiet.to && !std::any_of(at.begin(), at.end(), [&](qint64 r) { return r > from && r <= by; }))
+            const QVector<qint64> times = reported.value(k.key());
+            if (by <= quiet.to && !std::any_of(times.begin(), times.end(), [&](qint64 r) { return r > from && r <= by; }))
                 QFAIL(qPrintable(QStringLiteral("kind %1, last at %2 s before the quiet from %3 s, not reported by %4 s; %5")
                                      .arg(k.key()).arg(from / 1000.0).arg(quiet.from / 1000.0).arg(by / 1000.0).arg(seen)));
         }
@@ -535,10 +479,10 @@ void checkMessagePace()
             if (std::any_of(quiets.begin(), quiets.end(), [r](const Quiet &q) { return r >= q.from && r <= q.to; }))
                 continue;
             int w = settling.size() - 1;
-            while (w > 0 && settling[w].from >= r)
+            while (w > 0 && settling[w].first >= r)
                 --w;
-            const qint64 played = r - settling[w].from - quietBetween(settling[w].from, r);
-            const bool settled = settling[w].span.contains(k.key()) && played > settling[w].span[k.key()];
+            const qint64 played = r - settling[w].first - quietBetween(settling[w].first, r);
+            const bool settled = settling[w].second.contains(k.key()) && played > settling[w].second[k.key()];
             QVERIFY2(!settled && ++times[w] <= 2, qPrintable(QStringLiteral("kind %1 reported at %2 s while the stream played; %3")
                                                                   .arg(k.key()).arg(r / 1000.0).arg(seen)));
         }
