@@ -6,8 +6,9 @@
 
 namespace {
 
-// Reads little-endian fields by their offset. A byte past the end of the payload
-// reads as 0, so a short reply gives zeros where its data is missing.
+// Reads little-endian fields by their offset. A field that does not lie whole inside
+// the payload reads as 0: a short reply gives zeros where its data is missing, never a
+// number made of the bytes that happen to be there.
 class PayloadReader
 {
 public:
@@ -17,11 +18,17 @@ public:
     }
     quint8 u8(int offset) const
     {
-        return offset >= 0 && offset < bytes.size() ? quint8(bytes.at(offset)) : 0;
+        return holds(offset, 1) ? quint8(bytes.at(offset)) : 0;
     }
     int i8(int offset) const { return qint8(u8(offset)); }
-    quint16 u16(int offset) const { return quint16(u8(offset) | (u8(offset + 1) << 8)); }
-    quint32 u32(int offset) const { return quint32(u16(offset)) | (quint32(u16(offset + 2)) << 16); }
+    quint16 u16(int offset) const
+    {
+        return holds(offset, 2) ? quint16(u8(offset) | (u8(offset + 1) << 8)) : 0;
+    }
+    quint32 u32(int offset) const
+    {
+        return holds(offset, 4) ? quint32(u16(offset)) | (quint32(u16(offset + 2)) << 16) : 0;
+    }
     qint32 i32(int offset) const { return qint32(u32(offset)); }
     float f32(int offset) const
     {
@@ -32,7 +39,7 @@ public:
     }
     double f64(int offset) const
     {
-        const quint64 raw = quint64(u32(offset)) | (quint64(u32(offset + 4)) << 32);
+        const quint64 raw = holds(offset, 8) ? quint64(u32(offset)) | (quint64(u32(offset + 4)) << 32) : 0;
         double value;
         std::memcpy(&value, &raw, sizeof value);
         return value;
@@ -47,6 +54,8 @@ public:
     int size() const { return bytes.size(); }
 
 private:
+    bool holds(int offset, int size) const { return offset >= 0 && offset <= bytes.size() - size; }
+
     const QByteArray &bytes;
 };
 

@@ -256,19 +256,24 @@ void addReplyRows()
     row("uart2", [](BC &e) { e.requestUart2BaudRate(); }, hex("80250000"), {"uart2BaudRateChanged(9600)"});
     row("uart3", [](BC &e) { e.requestUart3BaudRate(); }, hex("00080700"), {"uart3BaudRateChanged(460800)"});
     row("uart4", [](BC &e) { e.requestUart4BaudRate(); }, hex("00960000"), {"uart4BaudRateChanged(38400)"});
+    // A number that runs past the end of a short reply reads as 0, not as the bytes there.
+    row("uart1 one byte", [](BC &e) { e.requestUart1BaudRate(); }, hex("88"), {"uart1BaudRateChanged(0)"});
+    row("uart2 three bytes", [](BC &e) { e.requestUart2BaudRate(); }, hex("802500"), {"uart2BaudRateChanged(0)"});
     row("nchn negative", [](BC &e) { e.requestNchn(); }, hex("e8"), {"nchnChanged(-24)"});
     row("nchn empty", [](BC &e) { e.requestNchn(); }, {}, {"nchnChanged(0)"});
     row("rchn", [](BC &e) { e.requestRchn(); }, hex("0c"), {"rchnChanged(12)"});
     row("interfaceMode", [](BC &e) { e.requestInterfaceMode(); }, hex("01"), {"interfaceModeChanged(1)"});
     row("interfaceMode unknown byte", [](BC &e) { e.requestInterfaceMode(); }, hex("f7"), {"interfaceModeChanged(247)"});
     row("dataSet", [](BC &e) { e.requestDataSet(); }, hex("02000030"), {"dataSetChanged(100000000000000000011)"});
-    row("dataSet short", [](BC &e) { e.requestDataSet(); }, hex("06"), {"dataSetChanged(110000000000000000000)"});
+    row("dataSet short", [](BC &e) { e.requestDataSet(); }, hex("06"), {"dataSetChanged(000000000000000000000)"});
     row("gsvPeriod", [](BC &e) { e.requestGsvPeriod(); }, hex("ff"), {"gsvPeriodChanged(255)"});
     row("amendmentsBaseStation", [](BC &e) { e.requestAmendmentsBaseStation(); }, hex("c8"), {"amendmentsBaseStationChanged(200)"});
     row("baseStationDataType", [](BC &e) { e.requestBaseStationDataType(); }, hex("02"), {"baseStationDataTypeChanged(2)"});
     row("transportDelay unsigned", [](BC &e) { e.requestTransportDelay(); }, hex("feff"), {"transportDelayChanged(65534)"});
+    row("transportDelay one byte", [](BC &e) { e.requestTransportDelay(); }, hex("fe"), {"transportDelayChanged(0)"});
     row("activeGnss", [](BC &e) { e.requestActiveGnss(); }, hex("f5"), {"activeGnssChanged(10101)"});
     row("sbasMask", [](BC &e) { e.requestSbasMask(); }, hex("22000000"), {"sbasMaskChanged(010001)"});
+    row("sbasMask short", [](BC &e) { e.requestSbasMask(); }, hex("2200"), {"sbasMaskChanged(000000)"});
     row("dinamicMode", [](BC &e) { e.requestDinamicMode(); }, hex("03"), {"dinamicModeChanged(3)"});
     row("solutionRate", [](BC &e) { e.requestSolutionRate(); }, hex("0a"), {"solutionRateChanged(10)"});
     row("solutionMask", [](BC &e) { e.requestSolutionMask(); }, hex("060a1e"), {"solutionMaskChanged(6,10,30)"});
@@ -288,8 +293,10 @@ void addReplyRows()
     row("ionoCorr", [](BC &e) { e.requestIonoCorr(); }, hex("01fe0705"), {"ionoCorrChanged(1,5,1111111111)"});
     row("ionoCorr bit 0 and 11 are not flags", [](BC &e) { e.requestIonoCorr(); }, hex("0b0108ff"),
         {"ionoCorrChanged(11,255,0000000000)"});
+    row("ionoCorr mask cut short", [](BC &e) { e.requestIonoCorr(); }, hex("01fe"), {"ionoCorrChanged(1,0,0000000000)"});
     row("sbasMode", [](BC &e) { e.requestSbasMode(); }, hex("02"), {"sbasModeChanged(2)"});
     row("ppsCtrl", [](BC &e) { e.requestPpsCtrl(); }, hex("9cffffff06"), {"ppsCtrlChanged(-100,6)"});
+    row("ppsCtrl short", [](BC &e) { e.requestPpsCtrl(); }, hex("9cff"), {"ppsCtrlChanged(0,0)"});
     row("dateConstrnts", [](BC &e) { e.requestDateConstrnts(); }, hex("010203"), {"dateConstrntsChanged(1,2,3)"});
     row("stgm", [](BC &e) { e.requestStgm(); }, hex("01"), {"stgmChanged(1)"});
     row("userTag", [](BC &e) { e.requestUserTag(); }, hex("61626300000000"), {"userTagChanged(abc)"});
@@ -300,6 +307,7 @@ void addReplyRows()
     // Group 5.
     row("lla", [](BC &e) { e.requestLla(); }, f64(2.0) + f64(1.0) + f64(3.5), {"llaChange(1,2,3.5)"});
     row("lla short", [](BC &e) { e.requestLla(); }, f64(2.0), {"llaChange(0,2,0)"});
+    row("lla four bytes", [](BC &e) { e.requestLla(); }, hex("0000a040"), {"llaChange(0,0,0)"});
     {
         QByteArray wire;
         calibrationTable(&wire);
@@ -343,7 +351,7 @@ void addReplyRows()
 
     // Group 11.
     row("rk2290N0Reg", [](BC &e) { e.requestRk2290N0Reg(1); }, hex("efbeadde"), {"rk2290N0RegChanged(3735928559)"});
-    row("rk2290N1Reg short", [](BC &e) { e.requestRk2290N1Reg(1); }, hex("01"), {"rk2290N1RegChanged(1)"});
+    row("rk2290N1Reg short", [](BC &e) { e.requestRk2290N1Reg(1); }, hex("01"), {"rk2290N1RegChanged(0)"});
 
     // Group 12.
     row("primFrq", [](BC &e) { e.requestPrimFrq(); }, hex("010201000102"), {"primFrqChanged(1,2,1,0,1,2)"});
