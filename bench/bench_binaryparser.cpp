@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include "binaryframe.h"
@@ -97,4 +98,14 @@ static void BM_nmeaRandom(benchmark::State &state)
     feed(state, InterfaceNmea, randomBytes(1 << 20));
 }
 BENCHMARK(BM_nmeaRandom);
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The frame reader keeps a timer for a frame left incomplete: it needs an application
+    // object, as in the program.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

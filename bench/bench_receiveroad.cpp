@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 #include "binarystreamgen.h"
@@ -164,4 +165,14 @@ BENCHMARK(BM_RoadRandomInBinaryMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParsersAloneNmea)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParsersAloneBinary)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The frame reader keeps a timer for a frame left incomplete: it needs an application
+    // object, as in the program.
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

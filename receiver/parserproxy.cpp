@@ -70,6 +70,10 @@ void ParserProxy::setInterfaceMode(InterfaceMode mode)
         m_currentParser = nullptr;
         break;
     }
+    // The binary parser searches an unfinished frame on a timer; once it is not the
+    // parser in use, nothing it held may come out (it is reset on its return anyway).
+    if (m_currentParser != m_binaryParser)
+        m_binaryParser->reset();
 }
 
 void ParserProxy::parse(const QByteArray &data)
@@ -77,8 +81,13 @@ void ParserProxy::parse(const QByteArray &data)
     // Our own reference: the slots run from the parser may switch the mode or
     // reset a parser, never the chunk itself.
     const QByteArray chunk = data;
-    if (m_currentParser)
-        m_currentParser->parse(chunk);
+    iParser *parser = m_currentParser;
+    if (parser)
+        parser->parse(chunk);
+    // A slot switched the protocol during the chunk: the binary parser scanned the rest
+    // of it all the same and may hold the start of a frame, which is not its any more.
+    if (parser == m_binaryParser && m_currentParser != m_binaryParser)
+        m_binaryParser->reset();
     emit displayData(chunk);
 }
 

@@ -1,5 +1,7 @@
 #include "zrbbinaryparser.h"
 
+#include <QTimer>
+
 #include <cstring>
 
 #include "nmeaparser.h"
@@ -22,13 +24,38 @@ enum State {
 // Kind, id and the two length bytes come before the payload in the stored frame.
 constexpr int FrameBodyOffset = 4;
 
+// True when bytes contain a whole frame (sync pair, a length the receiver can send, the
+// payload and a checksum that matches).
+bool holdsWholeFrame(const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    const int size = bytes.size();
+    for (int at = 0; at + BinaryFrame::Overhead <= size; ++at) {
+        if (quint8(data[at]) != BinaryFrame::Sync1 || quint8(data[at + 1]) != BinaryFrame::Sync2)
+            continue;
+        const int length = quint8(data[at + BinaryFrame::LengthOffset])
+            | (quint8(data[at + BinaryFrame::LengthOffset + 1]) << 8);
+        if (length > BinaryFrame::MaxReceivedPayload || at + BinaryFrame::Overhead + length > size)
+            continue;
+        const int end = at + BinaryFrame::HeaderSize + length;
+        const quint16 received = quint16(quint8(data[end]) | (quint8(data[end + 1]) << 8));
+        if (calcChecksum(data + at + BinaryFrame::KindOffset, FrameBodyOffset + length) == received)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ZRBBinaryParser::ZRBBinaryParser(QObject *parent)
     : iParser(parent)
     , m_sentenceParser(new NMEAParser(nullptr))
+    , m_heldFrameCheck(new QTimer(this))
 {
     m_frame.reserve(FrameBodyOffset + BinaryFrame::MaxReceivedPayload);
+    m_heldFrameCheck->setSingleShot(true);
+    m_heldFrameCheck->setInterval(HeldFrameCheckMs);
+    connect(m_heldFrameCheck, SIGNAL(timeout()), this, SLOT(checkHeldFrame()));
     m_sentenceParser->setReportedMode(InterfaceBinary);
     connect(m_sentenceParser, SIGNAL(dataParsed(QByteArray, InterfaceMode)),
             this, SIGNAL(dataParsed(QByteArray, InterfaceMode)));
@@ -52,6 +79,57 @@ void ZRBBinaryParser::reset()
     m_state = HuntSync1;
     m_frame.clear();
     m_sentenceParser->clear();
+    m_heldFrameCheck->stop();
+}
+
+QByteArray ZRBBinaryParser::heldBytes() const
+{
+    if (m_state <= ReadKind)
+        return QByteArray();
+    QByteArray held(m_frame.constData(), m_frame.size());
+    if (m_state == ReadChecksumHigh)
+        held.append(char(m_receivedChecksum & 0xFF));
+    return held;
+}
+
+void ZRBBinaryParser::armHeldFrameCheck()
+{
+    // The check is timed from when the frame began to wait, not from its last byte: on a
+    // slow link bytes keep trickling in, and a reply caught in a false claim must still
+    // reach the engine while its request waits. Hence no restart while it is running.
+    if (m_state > ReadKind && !m_heldFrameCheck->isActive())
+        m_heldFrameCheck->start();
+}
+
+void ZRBBinaryParser::checkHeldFrame()
+{
+    if (m_parsing) {
+        // A slot run from parse holds a nested event loop (a modal box): the frame
+        // machine is mid-chunk, so its bytes are left to the next check.
+        armHeldFrameCheck();
+        return;
+    }
+    // A frame whose length byte was hit by noise claims up to 1024 bytes. On a quiet link
+    // those come seconds later, with whatever the receiver sends next, and the replies
+    // inside would answer whichever request is in flight by then. A frame that is merely
+    // slow holds no whole frame of its own: its bytes are a header and part of a payload.
+    // So a whole frame with a good checksum among the held bytes tells noise from
+    // slowness, and no pause of the link, however long, cuts a genuine frame. The one
+    // frame this takes for noise is one whose payload carries a whole frame of its own
+    // and that is still incomplete at a check (a flash page read back over a slow link,
+    // if the image holds frame bytes): it is lost as a frame with a bad checksum is, and
+    // the frame inside comes out. A frame inside another needs a sync pair, a fitting
+    // length and a matching 16-bit checksum; the receiver's navigation output and replies
+    // carry none.
+    for (;;) {
+        const QByteArray held = heldBytes();
+        if (held.isEmpty() || !holdsWholeFrame(held))
+            break;
+        m_state = HuntSync1;
+        // Each pass starts after a sync pair inside the held bytes, so it ends.
+        parse(held);
+    }
+    armHeldFrameCheck();
 }
 
 void ZRBBinaryParser::parse(const QByteArray &data)
@@ -59,6 +137,8 @@ void ZRBBinaryParser::parse(const QByteArray &data)
     // Our own reference keeps the chunk alive and unchanged whatever the slots
     // reached from handleFrame do with the caller's array.
     QByteArray chunk = data;
+    const bool nested = m_parsing;
+    m_parsing = true;
     const char *bytes = chunk.constData();
     int size = chunk.size();
     int i = 0;
@@ -188,6 +268,8 @@ void ZRBBinaryParser::parse(const QByteArray &data)
             break;
         }
     }
+    m_parsing = nested;
+    armHeldFrameCheck();
 }
 
 bool ZRBBinaryParser::checkFrame(const QByteArray &frame) const

@@ -10,6 +10,7 @@
 #include "nmeasentences.h"
 
 class NMEAParser;
+class QTimer;
 
 // Cuts the receiver's binary frames out of the byte stream, checks them and routes
 // them: status frames to the command engine, message frames to their decoders.
@@ -22,6 +23,10 @@ public:
 
     // Forgets a half-received frame and any unfinished text line.
     void reset();
+
+    // While a frame is still incomplete, the bytes it holds are searched this often for
+    // a whole frame (see checkHeldFrame).
+    static constexpr int HeldFrameCheckMs = 100;
 
 signals:
     void bmtStatusReceived(BmtStatus status, QByteArray data);
@@ -48,6 +53,10 @@ signals:
 
 public slots:
     void parse(const QByteArray &data) override;
+    // Run by a timer while a frame is incomplete. When the bytes the frame holds already
+    // contain a whole frame with a good checksum, the frame's length was noise: its
+    // bytes are hunted again at once instead of waiting for all the bytes it claims.
+    void checkHeldFrame();
 
 private:
     void handleFrame(const QByteArray &frame);
@@ -59,6 +68,10 @@ private:
     template <typename Record>
     void emitRecord(const QByteArray &payload);
 
+    // The bytes of the incomplete frame after its sync pair, as received so far.
+    QByteArray heldBytes() const;
+    void armHeldFrameCheck();
+
     int m_state = 0;
     QByteArray m_frame; // kind, id, length and payload of the frame being received
     int m_kind = 0;
@@ -69,4 +82,6 @@ private:
     // Cuts, checks and decodes the NMEA text inside message frames (and keeps its
     // unfinished line, at most 10000 bytes); its signals are relayed as ours.
     NMEAParser *m_sentenceParser;
+    QTimer *m_heldFrameCheck;
+    bool m_parsing = false;
 };

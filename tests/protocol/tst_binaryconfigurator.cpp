@@ -15,6 +15,7 @@
 #include "scriptedreceiver.h"
 #include "tst_binaryconfigurator_fakes.h"
 #include "tst_binaryconfigurator_rows.h"
+#include "tst_binaryconfigurator_sessions.h"
 
 namespace {
 
@@ -73,6 +74,10 @@ private slots:
     void requestQueuedFromOutcomeSlotIsWrittenOnce();
     void lateFrameInsideNestedLoopRetiresNothing();
     void oversizedRequestFailsAndTheQueueMovesOn();
+
+    // Sessions over a real socket, answers damaged on the way.
+    void noisyAnswers_data();
+    void noisyAnswers();
 };
 
 void tst_BinaryConfigurator::initTestCase()
@@ -354,6 +359,21 @@ void tst_BinaryConfigurator::oversizedRequestFailsAndTheQueueMovesOn()
     QVERIFY(lone.reader.written.isEmpty());
     lone.engine.requestPrimFrq();
     QCOMPARE(lone.reader.written.size(), 1);
+}
+
+void tst_BinaryConfigurator::noisyAnswers_data()
+{
+    QTest::addColumn<SessionScript>("script");
+    addSessionRows();
+}
+
+void tst_BinaryConfigurator::noisyAnswers()
+{
+    QFETCH(SessionScript, script);
+    const SessionResult result = runSession(script);
+    for (const QString &line : result.summary)
+        qInfo("%s", qPrintable(line));
+    QVERIFY2(result.violations.isEmpty(), qPrintable(result.violations.join(QLatin1String("; "))));
 }
 
 QTEST_GUILESS_MAIN(tst_BinaryConfigurator)

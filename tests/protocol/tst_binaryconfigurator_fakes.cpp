@@ -74,7 +74,12 @@ QString EngineRecorder::hex(const void *data, int size)
     return QString::fromLatin1(QByteArray(static_cast<const char *>(data), size).toHex());
 }
 
-void EngineRecorder::add(const QString &line) { lines << line; }
+void EngineRecorder::add(const QString &line)
+{
+    lines << line;
+    if (onLine)
+        onLine(line);
+}
 
 void EngineRecorder::outcome(const char *name, QPair<MsgType, unsigned char> request)
 {

@@ -54,6 +54,8 @@ public:
     QStringList lines;
     // Run from inside the requestError / requestCompleted slots, after the line is kept.
     std::function<void(const QString &)> onOutcome;
+    // Run from inside every slot, after its line is kept.
+    std::function<void(const QString &)> onLine;
 
     static QString flags(const QVector<bool> &values);
     static QString hex(const void *data, int size);

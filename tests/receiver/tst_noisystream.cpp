@@ -134,6 +134,7 @@ private slots:
     void binaryKeepsEveryIntactFrame();
     void neighbours_data();
     void neighbours();
+    void heldFrameOnItsOwnTimer();
     void corruptionThatMatchesTheChecksum_data();
     void corruptionThatMatchesTheChecksum();
 };
@@ -204,6 +205,8 @@ void TestNoisyStream::neighbours_data()
 {
     QTest::addColumn<QByteArray>("stream");
     QTest::addColumn<QList<int>>("expected");
+    // Where the link pauses long enough for the reader to look at a frame it holds.
+    QTest::addColumn<QList<int>>("pauses");
 
     QByteArray fiveGood;
     for (int i = 1; i <= 5; ++i)
@@ -212,31 +215,94 @@ void TestNoisyStream::neighbours_data()
     QCOMPARE(quint8(longLength[4]), quint8(29));
     longLength[4] = char(200); // a damaged length byte claims the frames behind it
     QTest::newRow("length 200 for 29 keeps the five frames behind") << longLength + fiveGood
-                                                                    << QList<int>{1, 2, 3, 4, 5};
-    QTest::newRow("stray 21 before the sync pair") << QByteArray(1, '\x21') + frameFor(7) << QList<int>{7};
+                                                                    << QList<int>{1, 2, 3, 4, 5} << QList<int>{};
+    QTest::newRow("stray 21 before the sync pair") << QByteArray(1, '\x21') + frameFor(7) << QList<int>{7}
+                                                   << QList<int>{};
     QByteArray badChecksum = frameFor(8);
     badChecksum[badChecksum.size() - 1] = char(badChecksum.at(badChecksum.size() - 1) ^ 0x55);
     QTest::newRow("bad checksum, frame inside its bytes") << badChecksum.left(10) + frameFor(9) + badChecksum.mid(10)
-                                                          << QList<int>{9};
+                                                          << QList<int>{9} << QList<int>{};
+
+    // A quiet link: the claimed bytes would come only with whatever is sent next.
+    const int behind = longLength.size() + frameFor(1).size();
+    QTest::newRow("length 200 for 29, the link pausing after the frame behind")
+        << longLength + frameFor(1) << QList<int>{1} << QList<int>{behind};
+    QTest::newRow("length 200 for 29, pausing within the frame behind and after it")
+        << longLength + frameFor(1) << QList<int>{1} << QList<int>{behind - 3, behind};
+    QTest::newRow("length 200 for 29, pausing between two frames behind")
+        << longLength + frameFor(1) + frameFor(2) << QList<int>{1, 2} << QList<int>{behind, behind + 20};
+    // A frame that is merely slow holds no whole frame: it is waited for, however long.
+    const int frameSize = frameFor(3).size();
+    QTest::newRow("pauses in the header, the payload and the checksum")
+        << frameFor(3) + frameFor(4) << QList<int>{3, 4} << QList<int>{3, 5, 20, frameSize - 1};
+    QByteArray hitBehindGood = frameFor(5) + longLength + frameFor(6);
+    QTest::newRow("a good frame, then a hit length and the frame behind it")
+        << hitBehindGood << QList<int>{5, 6} << QList<int>{frameSize + 2, hitBehindGood.size()};
+    // A payload that carries a whole frame, the link stalling after it: the frame inside
+    // is taken for one sent, and the carrier is lost. The receiver sends no such payload.
+    const QByteArray carrier = binaryFrame(1, 26, "text " + frameFor(7) + " more text");
+    QTest::newRow("a payload carrying a frame, the link stalling after it")
+        << carrier << QList<int>{7} << QList<int>{6 + 5 + frameFor(7).size()};
+    QTest::newRow("a payload carrying a frame, the link never stalling") << carrier << QList<int>{} << QList<int>{};
 }
 
 void TestNoisyStream::neighbours()
 {
     QFETCH(QByteArray, stream);
     QFETCH(QList<int>, expected);
+    QFETCH(QList<int>, pauses);
 
-    // Whole, and byte by byte (the frame then never lies whole in one chunk).
+    // Whole, and byte by byte (the frame then never lies whole in one chunk). At each
+    // pause the reader's check runs, as its timer would run it on a quiet link.
     for (const int chunk : {stream.size(), 1}) {
         ZRBBinaryParser parser(nullptr);
         EcefRecorder recorder;
         connect(&parser, SIGNAL(sentenceIsReceived(RPOS_ECEF)), &recorder, SLOT(take(RPOS_ECEF)));
-        for (int at = 0; at < stream.size(); at += chunk)
-            parser.parse(stream.mid(at, chunk));
+        for (int at = 0; at < stream.size();) {
+            int end = qMin(at + chunk, stream.size());
+            for (int pause : pauses) {
+                if (pause > at && pause < end)
+                    end = pause;
+            }
+            parser.parse(stream.mid(at, end - at));
+            at = end;
+            if (pauses.contains(at))
+                parser.checkHeldFrame();
+        }
         QList<int> got;
         for (const RPOS_ECEF &record : recorder.records)
             got.append(int(record.tag));
         QCOMPARE(got, expected);
     }
+}
+
+void TestNoisyStream::heldFrameOnItsOwnTimer()
+{
+    QByteArray longLength = frameFor(0);
+    longLength[4] = char(200);
+    const QByteArray stream = longLength + frameFor(1);
+
+    // Nobody calls the check: the reader's own timer finds the frame on a quiet link.
+    ZRBBinaryParser parser(nullptr);
+    EcefRecorder recorder;
+    connect(&parser, SIGNAL(sentenceIsReceived(RPOS_ECEF)), &recorder, SLOT(take(RPOS_ECEF)));
+    QElapsedTimer clock;
+    clock.start();
+    parser.parse(stream);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.records.size(), 1, 5000);
+    QCOMPARE(recorder.records.first().tag, quint32(1));
+    // Found by the check, not by anything later on the link.
+    QVERIFY(clock.elapsed() >= ZRBBinaryParser::HeldFrameCheckMs);
+
+    // A reset forgets the held bytes, and with them what the check would have found.
+    ZRBBinaryParser reset(nullptr);
+    EcefRecorder none;
+    connect(&reset, SIGNAL(sentenceIsReceived(RPOS_ECEF)), &none, SLOT(take(RPOS_ECEF)));
+    reset.parse(stream);
+    reset.reset();
+    reset.checkHeldFrame();
+    QTest::qWait(3 * ZRBBinaryParser::HeldFrameCheckMs);
+    QVERIFY(none.records.isEmpty());
 }
 
 void TestNoisyStream::corruptionThatMatchesTheChecksum_data()

@@ -4,6 +4,7 @@
 
 #include "connectguard.h"
 #include "parserproxy.h"
+#include "zrbbinaryparser.h"
 #include "readerproxy.h"
 #include "tst_binaryparser_events.h"
 
@@ -149,6 +150,17 @@ private slots:
         proxy.parse(frame.mid(5));
         QCOMPARE(listener.events, (QStringList{display(frame.left(5)), display(frame.mid(5))}));
 
+        // A frame whose length was hit holds a whole status frame; after a switch away the
+        // binary parser's look at what it holds finds nothing to hand on.
+        listener.events.clear();
+        QByteArray hit = binaryFrame(0, 2, "\x05");
+        hit[5] = char(3);
+        proxy.parse(hit + done);
+        proxy.setInterfaceMode(InterfaceNmea);
+        QTest::qWait(3 * ZRBBinaryParser::HeldFrameCheckMs);
+        QCOMPARE(listener.events, (QStringList{display(hit + done)}));
+        proxy.setInterfaceMode(InterfaceBinary);
+
         // Half a line, to binary and back: the tail alone fails its checksum.
         listener.events.clear();
         proxy.setInterfaceMode(InterfaceNmea);
@@ -183,8 +195,14 @@ private slots:
                         proxy.setInterfaceMode(InterfaceNmea);
                     }
                 });
-        const QByteArray chunk = done + binaryFrame(0, 2, "\x05") + gga;
+        // Last in the chunk, a frame whose length was hit holds a whole status frame: it
+        // was the binary parser's, and nothing of it comes out once NMEA is selected.
+        QByteArray hit = binaryFrame(0, 2, "\x07");
+        hit[5] = char(3);
+        const QByteArray chunk = done + binaryFrame(0, 2, "\x05") + gga + hit + done;
         proxy.parse(chunk);
+        QCOMPARE(listener.events, (QStringList{"status 1 ", "status 2 05", display(chunk)}));
+        QTest::qWait(3 * ZRBBinaryParser::HeldFrameCheckMs);
         QCOMPARE(listener.events, (QStringList{"status 1 ", "status 2 05", display(chunk)}));
         listener.events.clear();
         proxy.parse(gga);
