@@ -18,27 +18,93 @@ MessageWatch::MessageWatch(QObject *parent, Clock clock)
 
 MessageWatch::~MessageWatch() = default;
 
-void MessageWatch::learn(Kind &kind, qint64 gap)
+void MessageWatch::put(Kind &kind, int index, qint64 gap)
 {
-    qint64 &slot = kind.gaps[size_t(kind.nextGap)];
-    if (kind.gapsHeld == gapCount)
-        kind.gapSum -= slot;
-    slot = std::min(gap, longestPeriodMs);
-    kind.gapSum += slot;
-    kind.nextGap = (kind.nextGap + 1) % gapCount;
-    kind.gapsHeld = std::min(kind.gapsHeld + 1, gapCount);
+    // The longest gap is kept as the slots change, so that the deadlines looked at every
+    // quarter second need no pass over all of them.
+    qint64 &slot = kind.gaps[size_t(index)];
+    const qint64 was = slot;
+    slot = std::clamp<qint64>(gap, 0, longestPeriodMs);
+    kind.gapSum += slot - was;
+    if (was == kind.longest)
+        --kind.longestHeld;
+    if (slot > kind.longest) {
+        kind.longest = slot;
+        kind.longestHeld = 1;
+    } else if (slot == kind.longest) {
+        ++kind.longestHeld;
+    } else if (kind.longestHeld == 0) {
+        kind.longest = *std::max_element(kind.gaps.begin(), kind.gaps.end());
+        kind.longestHeld = int(std::count(kind.gaps.begin(), kind.gaps.end(), kind.longest));
+    }
 }
 
-void MessageWatch::learnBeside(Kind &kind, qint64 gap, qint64 outage)
+void MessageWatch::learn(Kind &kind, qint64 gap)
+{
+    put(kind, kind.nextGap, gap);
+    kind.nextGap = (kind.nextGap + 1) % gapCount;
+    kind.gapsHeld = std::min(kind.gapsHeld + 1, gapCount);
+    ++kind.learnt;
+}
+
+void MessageWatch::teach(Kind &kind, qint64 gap, qint64 instead)
+{
+    // What an open return teaches is kept with what an outage would have left, so that the
+    // stream's next epoch can take it back.
+    if (m_return.open) {
+        kind.taughtBy = m_return.number;
+        kind.taughtSlot = kind.nextGap;
+        kind.taughtInstead = instead;
+    }
+    learn(kind, gap);
+    kind.taughtAtCount = kind.learnt;
+}
+
+void MessageWatch::unteach(Kind &kind)
+{
+    // Unless as many gaps came after it as the kind keeps.
+    if (kind.learnt - kind.taughtAtCount >= gapCount)
+        return;
+    put(kind, kind.taughtSlot, kind.taughtInstead);
+}
+
+void MessageWatch::withdrawReturn()
+{
+    // The stream came back from a quiet and plays on at a fraction of it: that quiet was an
+    // outage, however soon after a change of pace it came and whatever each kind did before.
+    // What its return taught goes, and its time is an outage's, both for the kinds that came
+    // back (their times were taken before this was known) and for those still away.
+    const Return was = m_return;
+    m_return.open = false;
+    if (m_stream.taughtBy == was.number)
+        unteach(m_stream);
+    m_outageTotal += was.outage;
+    for (Kind &kind : m_kinds) {
+        if (kind.taughtBy == was.number)
+            unteach(kind);
+        if (kind.last >= was.at) {
+            kind.outageAtLast += was.outage;
+            if (kind.runFrom >= was.at) {
+                kind.outageAtRun += was.outage;
+                kind.lastSilence = kind.silenceBeforeReturn;
+            }
+        } else if (!kind.arriving && kind.stoppedAt >= was.quietFrom) {
+            kind.stoppedInOutage = true;
+        }
+    }
+    m_stream.runAtPace = true;
+}
+
+qint64 MessageWatch::beside(const Kind &kind, qint64 gap, qint64 outage)
 {
     // A gap that an outage took part of: what is left of it, and never more than the kind
     // already knows, so that no outage teaches a longer pace.
-    learn(kind, outage > 0 ? std::clamp<qint64>(gap - outage, 0, longestGap(kind)) : gap);
+    return outage > 0 ? std::clamp<qint64>(gap - outage, 0, longestGap(kind)) : gap;
 }
 
 qint64 MessageWatch::longestGap(const Kind &kind)
 {
-    return kind.gapsHeld > 0 ? *std::max_element(kind.gaps.begin(), kind.gaps.begin() + kind.gapsHeld) : 0;
+    return kind.longest;
 }
 
 void MessageWatch::streamArrived(qint64 now)
@@ -54,6 +120,8 @@ void MessageWatch::streamArrived(qint64 now)
         if (gap < floorMs || gap < missedPeriods * longestGap(stream)) {
             learn(stream, gap);
         } else {
+            // Quiet again: whatever the last return taught stands.
+            m_return.open = false;
             if (stream.runAtPace) {
                 // Quiet after a run in which the messages came at their pace: a paused
                 // replay, a hung receiver, a stalled network. Its time is no part of any
@@ -68,8 +136,16 @@ void MessageWatch::streamArrived(qint64 now)
             } else {
                 // Quiet again after one epoch: the stream slowed (or one epoch was played
                 // between two pauses, which looks the same). From one return to the next is
-                // its new period, so its next epochs are not quiets.
-                learn(stream, now - stream.runFrom);
+                // its new period, so its next epochs are not quiets; unless its next epoch
+                // comes within half the quiet, which withdraws it.
+                const qint64 longest = longestGap(stream);
+                m_return.number += 1;
+                m_return.open = true;
+                m_return.at = now;
+                m_return.quietFrom = stream.last;
+                m_return.quiet = gap;
+                m_return.outage = gap - longest;
+                teach(stream, now - stream.runFrom, longest);
             }
             stream.runFrom = now;
             stream.runAtPace = false;
@@ -84,24 +160,52 @@ void MessageWatch::arrived(int index)
         return;
     const qint64 now = m_clock();
     Kind &kind = m_kinds[size_t(index)];
+    const bool afterOthers = m_lastKind != index;
+    m_lastKind = index;
+    const qint64 streamGap = m_stream.last >= 0 ? now - m_stream.last : 0;
+    streamArrived(now);
+    // The stream's open return shows what its quiet was. Within half that quiet a kind that
+    // came at the return comes again after others (the stream's next epoch): the stream plays
+    // on, and the quiet was an outage. Half the quiet on, a stream still sending at shorter
+    // gaps plays on too (a log at one line a second whose next GGA is 31 lines away); one
+    // that comes after a gap as long has slowed.
+    if (m_return.open && now > m_return.at) {
+        if (2 * (now - m_return.at) < m_return.quiet) {
+            if (afterOthers && kind.last >= m_return.at)
+                withdrawReturn();
+        } else if (2 * streamGap < m_return.quiet) {
+            withdrawReturn();
+        } else {
+            m_return.open = false;
+        }
+    }
     // It comes after other kinds, at a gap like its own between epochs rather than inside
     // one series (at least half its mean gap, in whole milliseconds: a log played at full
     // speed sends several epochs in one millisecond): a new epoch of it. A series, however
     // slowly it is played, is one.
-    const bool newEpoch = m_lastKind != index && kind.last >= 0
+    const bool newEpoch = afterOthers && kind.last >= 0
         && (kind.gapsHeld == 0 || kind.gapSum < (2 * (now - kind.last) + 1) * kind.gapsHeld);
-    m_lastKind = index;
-    streamArrived(now);
     // Time in outages since its last message and since its run began: no time of its pace.
     const qint64 outageSinceLast = m_outageTotal - kind.outageAtLast;
+    // Its first message since the stream's open return: what it learns now may be withdrawn,
+    // and then it keeps what it would have learnt had that quiet been taken for an outage.
+    const bool sinceReturn = m_return.open && kind.last >= 0 && kind.last < m_return.at;
+    const qint64 returnOutage = sinceReturn ? m_return.outage : 0;
+    const qint64 besideOutage = beside(kind, now - kind.last, outageSinceLast + returnOutage);
+    auto take = [&](qint64 gap, qint64 instead) {
+        if (sinceReturn)
+            teach(kind, gap, instead);
+        else
+            learn(kind, gap);
+    };
+    // The stream goes at its pace: some kind came again within its run, whether or not it had
+    // been taken for stopped in between (at the start every kind has only its first allowance).
+    if (newEpoch && kind.last >= m_stream.runFrom)
+        m_stream.runAtPace = true;
     if (kind.arriving) {
-        if (newEpoch) {
+        if (newEpoch)
             kind.runShowedPace = true;
-            // The stream goes at its pace: some kind came again within its run.
-            if (kind.last >= m_stream.runFrom)
-                m_stream.runAtPace = true;
-        }
-        learnBeside(kind, now - kind.last, outageSinceLast);
+        take(beside(kind, now - kind.last, outageSinceLast), besideOutage);
     } else if (kind.last >= 0) {
         // It comes back after a stop. That silence is no pace of its stream, unless:
         const qint64 silence = now - kind.last - outageSinceLast;
@@ -109,22 +213,31 @@ void MessageWatch::arrived(int index)
             // the whole stream stopped it: nothing to learn, however often it happens, but
             // what is left of the silence keeps the kind's own period in view, as if it had
             // gone on arriving (a GSV series that pauses keep holding back keeps its period);
-            learnBeside(kind, now - kind.last, outageSinceLast);
+            take(beside(kind, now - kind.last, outageSinceLast), besideOutage);
         } else if (kind.slowed) {
             // it keeps stopping between its own messages: from one return to the next is
             // its new period. It has shown that period once, so it is learnt with room for
             // one as long again (a log replayed slowly has a long epoch among short ones).
             // A kind sent once a minute learns its minute this way from its first two
             // messages, and a GSV series the series' whole period.
-            learn(kind, 2 * (now - kind.runFrom - (m_outageTotal - kind.outageAtRun)));
-        } else if (kind.runMessages < gapCount && silence * 2 <= kind.lastSilence * 3
-                   && kind.lastSilence * 2 <= silence * 3) {
-            // or it stopped for about as long as the time before, within fewer messages
-            // than its pace is learnt from, while the others went on: a silence that
-            // recurs (the GSV epoch of a log replayed at one line a second) is its pace.
-            learn(kind, silence);
+            const qint64 period = now - kind.runFrom - (m_outageTotal - kind.outageAtRun);
+            take(2 * period, kind.stoppedAt >= m_return.quietFrom ? besideOutage : 2 * (period - returnOutage));
+        } else if (kind.runMessages < gapCount
+                   && ((silence * 2 <= kind.lastSilence * 3 && kind.lastSilence * 2 <= silence * 3)
+                       || silence <= missedPeriods * std::max(floorMs, missedPeriods * longestGap(kind)))) {
+            // or it stopped again within fewer messages than its pace is learnt from, while
+            // the others went on, for about as long as the time before (a silence that recurs,
+            // the GSV epoch of a log replayed at one line a second, is its pace), or for no more
+            // than three of the allowance it overran: a long gap among its short ones that it
+            // meets for the first time since its pace changed (a log slowed to a line every
+            // 300 ms), which would otherwise be shown stopped a third time before it recurs.
+            take(silence, besideOutage);
         }
-        kind.lastSilence = kind.stoppedInOutage ? 0 : silence;
+        // An outage says nothing of the silences the kind keeps between its own messages.
+        if (sinceReturn)
+            kind.silenceBeforeReturn = kind.lastSilence;
+        if (!kind.stoppedInOutage)
+            kind.lastSilence = silence;
     }
     if (!kind.arriving) {
         kind.runFrom = now;

@@ -34,10 +34,16 @@ class QTimer;
 // own gap, that is, after more than one epoch at the stream's pace. That is a paused replay,
 // a hung receiver or a stalled network, at any pace of the stream, however often it recurs
 // and whatever each kind did before it. Its time counts toward no kind's pace or allowance,
-// and a kind that it stopped learns nothing from that stop. Only a stream that comes back
-// one epoch at a time, quiet again after each, has slowed, and then it learns its new
-// period, so that its own epochs are no quiets; a single epoch played between two pauses
-// looks the same and is learnt the same way.
+// and a kind that it stopped learns nothing from that stop.
+//
+// A quiet after a run of one epoch may be a slower pace: the stream's period is learnt at
+// once from it, and each kind's, so that a stream that slows is shown stopped at most twice.
+// But the run after it decides. A stream that comes back and plays on at gaps a fraction of
+// that quiet (a kind comes again within half of it, or the stream still sends at shorter gaps
+// half of it later) had an outage, however soon after a change of pace the quiet came: what
+// its return taught is withdrawn and its time is an outage's. Only a stream that comes back
+// one epoch at a time and is quiet again for about as long has slowed; a single epoch played
+// between two pauses looks the same and is learnt the same way.
 class MessageWatch : public QObject
 {
     Q_OBJECT
@@ -91,6 +97,9 @@ private:
         qint64 last = -1;
         std::array<qint64, gapCount> gaps{};
         qint64 gapSum = 0;
+        // The longest of the gaps, and how many slots hold it (all of them, empty, at first).
+        qint64 longest = 0;
+        int longestHeld = gapCount;
         int gapsHeld = 0;
         int nextGap = 0;
         // The run: the messages since the kind first came or came back after a stop.
@@ -107,15 +116,42 @@ private:
         // The whole stream's outage stopped it: its return learns nothing.
         bool stoppedInOutage = false;
         qint64 stoppedAt = -1;
-        // The silence that ended its last stop (0 when the outage stopped it).
+        // The silence that ended its last stop that no outage made, and the one before the
+        // stream's open return.
         qint64 lastSilence = 0;
+        qint64 silenceBeforeReturn = 0;
         // The watch's outage time when it last came and when its run began.
         qint64 outageAtLast = 0;
         qint64 outageAtRun = 0;
+        // How many gaps it learnt in all; and the gap that the stream's latest learnt return
+        // taught it (which return, its slot, the count then, and what an outage leaves).
+        qint64 learnt = 0;
+        int taughtBy = 0;
+        int taughtSlot = 0;
+        qint64 taughtAtCount = 0;
+        qint64 taughtInstead = 0;
     };
 
+    // The stream's latest return from a quiet that it learnt as its period, open until the
+    // stream shows whether it slowed (quiet again, or its next message half that quiet later
+    // after a gap as long) or had an outage (its next epoch sooner, or messages still coming at
+    // shorter gaps half the quiet on).
+    struct Return
+    {
+        int number = 0;
+        bool open = false;
+        qint64 at = -1;
+        qint64 quietFrom = -1;
+        qint64 quiet = 0;
+        qint64 outage = 0;
+    };
+
+    static void put(Kind &kind, int index, qint64 gap);
     static void learn(Kind &kind, qint64 gap);
-    static void learnBeside(Kind &kind, qint64 gap, qint64 outage);
+    static qint64 beside(const Kind &kind, qint64 gap, qint64 outage);
+    void teach(Kind &kind, qint64 gap, qint64 instead);
+    static void unteach(Kind &kind);
+    void withdrawReturn();
     static qint64 longestGap(const Kind &kind);
     static bool keptPace(const Kind &kind);
     qint64 deadline(const Kind &kind) const;
@@ -131,4 +167,5 @@ private:
     Kind m_stream;
     int m_lastKind = -1;
     qint64 m_outageTotal = 0;
+    Return m_return;
 };

@@ -53,6 +53,7 @@ private slots:
     void stoppedMessagesAreShownNotValid();
     void messagePace_data();
     void messagePace();
+    void randomPaceHistories();
 
     void setParserConnectsOnce();
 };
@@ -577,6 +578,11 @@ void TestSentenceHandler::messagePace_data()
 void TestSentenceHandler::messagePace()
 {
     checkMessagePace();
+}
+
+void TestSentenceHandler::randomPaceHistories()
+{
+    checkRandomPaceHistories();
 }
 
 // ---- Parser hand-over ----

@@ -11,3 +11,7 @@ void checkStoppedMessages(QObject *context);
 // within 3 s, and how often a kind may be reported in all.
 void addMessagePaceRows();
 void checkMessagePace();
+
+// The same oracle over a thousand histories drawn from a seed (POLVANE_PACE_SEED draws
+// others; POLVANE_PACE_HISTORY runs the one a failure names).
+void checkRandomPaceHistories();
