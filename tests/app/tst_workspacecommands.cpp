@@ -497,6 +497,10 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey_data()
     // at that pace, twice, then falls silent once more.
     QTest::newRow("NMEA peer slowed to one epoch in 2 s, silent and back 20 s, twice, then silent")
         << int(InterfaceNmea) << "slowed";
+    // "slowed, silent soon": the peer slows to one epoch every 4 s, falls silent 20 s after
+    // two of them, speaks fifteen at that pace, then falls silent once more.
+    QTest::newRow("NMEA peer slowed to one epoch in 4 s, silent after two, back for fifteen, then silent")
+        << int(InterfaceNmea) << "slowed, silent soon";
     QTest::newRow("NMEA paused with Ctrl+P") << int(InterfaceNmea) << "pause";
     QTest::newRow("NMEA fix lost") << int(InterfaceNmea) << "fix lost";
 }
@@ -631,6 +635,21 @@ void tst_WorkspaceCommands::silentPeerLeavesTheValuesGrey()
         serveFor(10000);
         QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 2500);
         serveFor(4000);
+        QCOMPARE(looks(true), QString());
+        greyBy = [&] { return 6 * longestGap + 500; };
+    }
+    if (how == QLatin1String("slowed, silent soon")) {
+        // A quiet soon after the change of pace, while the program still learns it, is no
+        // pace: back at the new pace, the next stop is seen within three of its periods with
+        // a slowed message's room.
+        peer.start(4000);
+        serveFor(8500);
+        peer.stop();
+        serveFor(20000);
+        lastSent = clock.elapsed();
+        peer.start(4000);
+        QTRY_COMPARE_WITH_TIMEOUT(looks(true), QString(), 5000);
+        serveFor(14 * 4000);
         QCOMPARE(looks(true), QString());
         greyBy = [&] { return 6 * longestGap + 500; };
     }
