@@ -191,7 +191,7 @@ void MessageWatch::arrived(int index)
     // and then it keeps what it would have learnt had that quiet been taken for an outage.
     const bool sinceReturn = m_return.open && kind.last >= 0 && kind.last < m_return.at;
     const qint64 returnOutage = sinceReturn ? m_return.outage : 0;
-    const qint64 besideOutage = beside(kind, now - kind.last, outageSinceLast + returnOutage);
+    const qint64 besideOutage = sinceReturn ? beside(kind, now - kind.last, outageSinceLast + returnOutage) : 0;
     auto take = [&](qint64 gap, qint64 instead) {
         if (sinceReturn)
             teach(kind, gap, instead);
