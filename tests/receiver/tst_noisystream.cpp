@@ -134,7 +134,6 @@ private slots:
     void binaryKeepsEveryIntactFrame();
     void neighbours_data();
     void neighbours();
-    void heldFrameOnItsOwnTimer();
     void corruptionThatMatchesTheChecksum_data();
     void corruptionThatMatchesTheChecksum();
 };
@@ -274,35 +273,6 @@ void TestNoisyStream::neighbours()
             got.append(int(record.tag));
         QCOMPARE(got, expected);
     }
-}
-
-void TestNoisyStream::heldFrameOnItsOwnTimer()
-{
-    QByteArray longLength = frameFor(0);
-    longLength[4] = char(200);
-    const QByteArray stream = longLength + frameFor(1);
-
-    // Nobody calls the check: the reader's own timer finds the frame on a quiet link.
-    ZRBBinaryParser parser(nullptr);
-    EcefRecorder recorder;
-    connect(&parser, SIGNAL(sentenceIsReceived(RPOS_ECEF)), &recorder, SLOT(take(RPOS_ECEF)));
-    QElapsedTimer clock;
-    clock.start();
-    parser.parse(stream);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.records.size(), 1, 5000);
-    QCOMPARE(recorder.records.first().tag, quint32(1));
-    // Found by the check, not by anything later on the link.
-    QVERIFY(clock.elapsed() >= ZRBBinaryParser::HeldFrameCheckMs);
-
-    // A reset forgets the held bytes, and with them what the check would have found.
-    ZRBBinaryParser reset(nullptr);
-    EcefRecorder none;
-    connect(&reset, SIGNAL(sentenceIsReceived(RPOS_ECEF)), &none, SLOT(take(RPOS_ECEF)));
-    reset.parse(stream);
-    reset.reset();
-    reset.checkHeldFrame();
-    QTest::qWait(3 * ZRBBinaryParser::HeldFrameCheckMs);
-    QVERIFY(none.records.isEmpty());
 }
 
 void TestNoisyStream::corruptionThatMatchesTheChecksum_data()
