@@ -24,10 +24,11 @@ class QTimer;
 // back and stops again is seen as quickly the second time. A kind that stopped between its
 // own messages, though (it came back with one message or one series, not with messages of
 // several epochs), has slowed: when it comes back the next time, the whole time since it
-// last came back is learnt as its period. And a kind that stops again for about as long as
-// before, within a few of its messages, has that silence as its pace. So a stream that slows
-// for good, or whose pace has one long gap among short ones, is shown stopped at most twice
-// before it is steady.
+// last came back is learnt as its period. And a kind that stops again within a few of its
+// messages, for about as long as before or for no more than three of the allowance it overran
+// (a long gap among short ones, met for the first time since its pace changed), has that
+// silence as its pace. So a stream that slows for good, or whose pace has one long gap among
+// short ones, is shown stopped at most twice before it is steady.
 //
 // None of that holds for an outage: the whole stream quiet (nothing of any kind for three of
 // its own longest gaps, at least floorMs) after a run in which some kind came again at its
