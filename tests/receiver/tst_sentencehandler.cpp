@@ -12,6 +12,7 @@
 #include "payload.h"
 #include "sentencehandler.h"
 #include "tst_sentencehandler_recorder.h"
+#include "tst_sentencehandler_pace.h"
 #include "tst_sentencehandler_stops.h"
 
 namespace {
