@@ -363,18 +363,9 @@ SessionScript &SessionScript::ask(int atMs, int group, int subId, const Call &ca
 SessionScript &SessionScript::askAfterError(int group, int subId, const Call &call, int failedGroup,
                                             int failedSubId, const SessionReply &reply)
 {
-    SessionAsk each;
-    each.atMs = -1;
-    each.group = group;
-    each.subId = subId;
-    each.call = call;
-    each.afterErrorGroup = failedGroup;
-    each.afterErrorSubId = failedSubId;
-    int occurrence = 0;
-    for (const SessionAsk &earlier : qAsConst(asks))
-        occurrence += earlier.group == group && earlier.subId == subId;
-    asks.append(each);
-    replies.insert(replyKey(group, subId, occurrence), reply);
+    ask(-1, group, subId, call, reply);
+    asks.last().afterErrorGroup = failedGroup;
+    asks.last().afterErrorSubId = failedSubId;
     return *this;
 }
 
