@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QRandomGenerator>
 
+#include "applicationmain.h"
 #include "binaryframe.h"
 #include "parserproxy.h"
 #include "zrbbinaryparser.h"
@@ -100,12 +100,5 @@ static void BM_nmeaRandom(benchmark::State &state)
 BENCHMARK(BM_nmeaRandom);
 int main(int argc, char **argv)
 {
-    // The frame reader keeps a timer for a frame left incomplete: it needs an application
-    // object, as in the program.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarksInApplication(argc, argv);
 }

@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 
+#include "applicationmain.h"
 #include "binaryconfigurator.h"
 #include "iparser.h"
 #include "ireader.h"
@@ -92,13 +92,7 @@ BENCHMARK(BM_pageWriteCycle);
 
 int main(int argc, char **argv)
 {
-    // The engine's time-out timer needs an application object.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarksInApplication(argc, argv);
 }
 
 #include "bench_commandengine.moc"

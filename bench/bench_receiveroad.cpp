@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QFile>
 
+#include "applicationmain.h"
 #include "binarystreamgen.h"
 #include "nmeastreamgen.h"
 #include "parserproxy.h"
@@ -167,12 +167,5 @@ BENCHMARK(BM_ParsersAloneBinary)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The frame reader keeps a timer for a frame left incomplete: it needs an application
-    // object, as in the program.
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarksInApplication(argc, argv);
 }
