@@ -4,13 +4,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
 
 #include "binarypayloads.h"
 #include "binaryconfigurator.h"
 #include "looplag.h"
 #include "parserproxy.h"
+#include "payload.h"
 #include "readerproxy.h"
 #include "scriptedreceiver.h"
 #include "tst_binaryconfigurator_fakes.h"
@@ -345,27 +345,21 @@ SessionReply SessionReply::trickled(int size, int everyMs) const
     return reply;
 }
 
-SessionScript &SessionScript::ask(int atMs, int group, int subId, const Call &call, const SessionReply &reply)
+SessionScript &SessionScript::ask(int atMs, int group, int subId, const Call &call, const SessionReply &reply,
+                                  int failedGroup, int failedSubId)
 {
     SessionAsk each;
-    each.atMs = atMs;
+    each.atMs = failedGroup < 0 ? atMs : -1;
     each.group = group;
     each.subId = subId;
     each.call = call;
+    each.afterErrorGroup = failedGroup;
+    each.afterErrorSubId = failedSubId;
     int occurrence = 0;
     for (const SessionAsk &earlier : qAsConst(asks))
         occurrence += earlier.group == group && earlier.subId == subId;
     asks.append(each);
     replies.insert(replyKey(group, subId, occurrence), reply);
-    return *this;
-}
-
-SessionScript &SessionScript::askAfterError(int group, int subId, const Call &call, int failedGroup,
-                                            int failedSubId, const SessionReply &reply)
-{
-    ask(-1, group, subId, call, reply);
-    asks.last().afterErrorGroup = failedGroup;
-    asks.last().afterErrorSubId = failedSubId;
     return *this;
 }
 
@@ -389,18 +383,12 @@ void addSessionRows()
     using R = SessionReply;
     auto nchn = [](BinaryConfigurator &e) { e.requestNchn(); };
     auto gsvPeriod = [](BinaryConfigurator &e) { e.requestGsvPeriod(); };
-    auto nchnReply = [](int value) { return R::data(QByteArray(1, char(value)), QStringLiteral("nchnChanged(%1)").arg(value)); };
-    auto gsvReply = [](int value) {
-        return R::data(QByteArray(1, char(value)), QStringLiteral("gsvPeriodChanged(%1)").arg(value));
+    auto oneByte = [](const char *signal, int value) {
+        return R::data(QByteArray(1, char(value)), QStringLiteral("%1(%2)").arg(QLatin1String(signal)).arg(value));
     };
-    QByteArray lla;
-    for (double v : {37.5, 55.75, 180.0}) {
-        quint64 raw;
-        std::memcpy(&raw, &v, 8);
-        for (int i = 0; i < 8; ++i)
-            lla.append(char((raw >> (8 * i)) & 0xFF));
-    }
-    const R llaReply = R::data(lla, QStringLiteral("llaChange(55.75,37.5,180)"));
+    auto nchnReply = [&](int value) { return oneByte("nchnChanged", value); };
+    auto gsvReply = [&](int value) { return oneByte("gsvPeriodChanged", value); };
+    const R llaReply = R::data(Payload().f64(37.5).f64(55.75).f64(180.0), QStringLiteral("llaChange(55.75,37.5,180)"));
     auto row = [](const char *name, const SessionScript &script) { QTest::newRow(name) << script; };
 
     // A reply of one byte whose length's high byte became 3 claims 769 bytes.
@@ -436,7 +424,7 @@ void addSessionRows()
     row("quiet: short replies",
         SessionScript()
             .ask(0, 3, 0x02, [](BinaryConfigurator &e) { e.requestUart1BaudRate(); },
-                 R::data(QByteArray(1, char(0x88)), QStringLiteral("uart1BaudRateChanged(0)")))
+                 R::data(hex("88"), QStringLiteral("uart1BaudRateChanged(0)")))
             .ask(0, 5, 0x00, [](BinaryConfigurator &e) { e.requestLla(); },
                  R::data(hex("0000a040"), QStringLiteral("llaChange(0,0,0)"))));
     // A reply that comes after its request timed out answers the request then in flight.
@@ -473,7 +461,7 @@ void addSessionRows()
             .ask(0, 3, 0x2F, [](BinaryConfigurator &e) { e.requestIonoCorr(); },
                  R::data(hex("03fe0705"), QStringLiteral("ionoCorrChanged(3,5,1111111111)")))
             .ask(0, 5, 0x80, [](BinaryConfigurator &e) { e.setLla(55.75, 37.5, 180.0); }, R::done(5, 0x80))
-            .askAfterError(5, 0x00, [](BinaryConfigurator &e) { e.requestLla(); }, 5, 0x80, llaReply)
+            .ask(-1, 5, 0x00, [](BinaryConfigurator &e) { e.requestLla(); }, llaReply, 5, 0x80)
             .ask(7500, 3, 0x06, nchn, nchnReply(66))
             .ask(7500, 3, 0x0A, gsvPeriod, gsvReply(77));
         s.streamEveryMs = 500;

@@ -63,9 +63,10 @@ struct SessionScript {
     int streamEveryMs = 0;   // 0: a quiet link; else one navigation record this often
     QList<int> outputAtMs;   // bursts of navigation output (about 400 bytes each)
 
-    SessionScript &ask(int atMs, int group, int subId, const Call &call, const SessionReply &reply);
-    SessionScript &askAfterError(int group, int subId, const Call &call, int failedGroup, int failedSubId,
-                                 const SessionReply &reply);
+    // Asked at atMs, or, given a failed group and sub-id, when that request fails (a page
+    // re-reads a setting whose setter failed).
+    SessionScript &ask(int atMs, int group, int subId, const Call &call, const SessionReply &reply,
+                       int failedGroup = -1, int failedSubId = -1);
 };
 Q_DECLARE_METATYPE(SessionScript)
 

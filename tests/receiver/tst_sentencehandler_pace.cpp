@@ -351,15 +351,17 @@ const QVector<Cell> &grid()
                               on(h.second, stream.first, slow)});
         }
     }
-    // Found by random histories: a quiet soon after a slowing, then a play at the new pace.
-    cells.append({QStringLiteral("5 Hz receiver to one epoch every 4 s, quiet 60 s after two, back 60 s"),
-                  {{hz5, 0, 0}, {every4s, -2, 60 * s}, {every4s, 60 * s, -1}}});
-    cells.append({QStringLiteral("1 Hz receiver to one epoch every 10 s, quiet 100 s after 30 s, back 80 s"),
-                  {{hz1, 0, 0}, {every10s, 30 * s, 100 * s}, {every10s, 80 * s, -1}}});
-    cells.append({QStringLiteral("10 Hz receiver to one epoch every 4 s, quiet 100 s after 10 s, back 80 s"),
-                  {{hz10, 0, 0}, {every4s, 10 * s, 100 * s}, {every4s, 80 * s, -1}}});
-    cells.append({QStringLiteral("5 Hz receiver to one epoch every 10 s, quiet 900 s after 30 s, back 380 s"),
-                  {{hz5, 0, 0}, {every10s, 30 * s, 900 * s}, {every10s, 380 * s, -1}}});
+    // Found by random histories: a quiet soon after a slowing (a play of that long, below 0 that
+    // many epochs), then a play at the new pace.
+    const struct { int fast, slow; qint64 play, quiet, back; } soon[] = {
+        {hz5, every4s, -2, 60, 60}, {hz1, every10s, 30, 100, 80}, {hz10, every4s, 10, 100, 80}, {hz5, every10s, 30, 900, 380}};
+    for (const auto &c : soon)
+        cells.append({QStringLiteral("%1 to %2, quiet %3 s after %4, back %5 s")
+                          .arg(QLatin1String(paces[c.fast].name), QLatin1String(paces[c.slow].name))
+                          .arg(c.quiet)
+                          .arg(c.play < 0 ? QStringLiteral("%1 epochs").arg(-c.play) : QStringLiteral("%1 s").arg(c.play))
+                          .arg(c.back),
+                      {{c.fast, 0, 0}, {c.slow, c.play < 0 ? c.play : c.play * s, c.quiet * s}, {c.slow, c.back * s, -1}}});
     cells.append({QStringLiteral("log at speed 1 140 s, paused 300 s, 3 s at speed 10, paused 300 s, 300 s at speed 1"),
                   {{speed1, 140 * s, 300 * s}, {speed10, 3 * s, 300 * s}, {speed1, 300 * s, -1}}});
     return cells;
