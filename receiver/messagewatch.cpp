@@ -82,6 +82,8 @@ void MessageWatch::withdrawReturn()
     for (Kind &kind : m_kinds) {
         if (kind.taughtBy == was.number)
             unteach(kind);
+        if (kind.burstAt >= was.at)
+            kind.outageAtBurst += was.outage;
         if (kind.last >= was.at) {
             kind.outageAtLast += was.outage;
             if (kind.runFrom >= was.at) {
@@ -198,6 +200,8 @@ void MessageWatch::arrived(int index)
         else
             learn(kind, gap);
     };
+    if (afterOthers)
+        burstBegan(kind, now);
     // The stream goes at its pace: some kind came again within its run, whether or not it had
     // been taken for stopped in between (at the start every kind has only its first allowance).
     if (newEpoch && kind.last >= m_stream.runFrom)
@@ -283,6 +287,7 @@ void MessageWatch::hold(bool held)
             kind.last = now;
             kind.runJudged = false;
         }
+        kind.burstAt = -1;
     }
     if (std::any_of(m_kinds.begin(), m_kinds.end(), [](const Kind &kind) { return kind.arriving; }))
         m_timer->start(checkIntervalMs);
@@ -300,6 +305,25 @@ bool MessageWatch::keptPace(const Kind &kind)
     return !kind.runJudged || kind.runShowedPace;
 }
 
+void MessageWatch::burstBegan(Kind &kind, qint64 now)
+{
+    // Only the last two gaps: a stream that speeds up shows its new pace from its third epoch
+    // on, however slow the pace the kind remembers.
+    if (kind.burstAt >= 0) {
+        const qint64 gap = now - kind.burstAt - (m_outageTotal - kind.outageAtBurst);
+        kind.recent[size_t(kind.nextRecent)] = std::clamp<qint64>(gap, 0, longestPeriodMs);
+        kind.nextRecent ^= 1;
+        kind.recentHeld = std::min(kind.recentHeld + 1, 2);
+    }
+    kind.burstAt = now;
+    kind.outageAtBurst = m_outageTotal;
+}
+
+qint64 MessageWatch::recentGap(const Kind &kind)
+{
+    return kind.recentHeld < 2 ? -1 : std::max(kind.recent[0], kind.recent[1]);
+}
+
 qint64 MessageWatch::deadline(const Kind &kind) const
 {
     qint64 allowance = std::max(floorMs, missedPeriods * longestGap(kind));
@@ -315,6 +339,17 @@ void MessageWatch::check()
     if (m_held)
         return;
     const qint64 now = m_clock();
+    // The stream's pace now is that of its most frequent kind, among those arriving or stopped
+    // by this silence. Once nothing at all came for three of those periods, the stream stopped,
+    // and each kind is timed by the pace it showed last rather than by the slower gaps it
+    // remembers from before a speed-up.
+    qint64 pace = -1;
+    for (const Kind &kind : m_kinds) {
+        const qint64 gap = recentGap(kind);
+        if ((kind.arriving || kind.stoppedAt >= m_stream.last) && gap >= 0 && (pace < 0 || gap < pace))
+            pace = gap;
+    }
+    const bool streamStopped = pace >= 0 && now - m_stream.last >= std::max(floorMs, missedPeriods * pace);
     int stoppedNow[kindCount];
     int count = 0;
     bool anyArriving = false;
@@ -322,7 +357,12 @@ void MessageWatch::check()
         Kind &kind = m_kinds[size_t(index)];
         if (!kind.arriving)
             continue;
-        if (deadline(kind) <= now) {
+        qint64 due = deadline(kind);
+        if (streamStopped && recentGap(kind) >= 0) {
+            due = std::min(due, kind.last + std::max(floorMs, missedPeriods * recentGap(kind))
+                                    + (m_outageTotal - kind.outageAtLast));
+        }
+        if (due <= now) {
             kind.arriving = false;
             kind.slowed = !keptPace(kind);
             kind.stoppedAt = now;

@@ -131,6 +131,14 @@ private:
         int taughtSlot = 0;
         qint64 taughtAtCount = 0;
         qint64 taughtInstead = 0;
+        // The pace it shows now: its last two gaps from one of its bursts (its messages with no
+        // other kind between) to the next, less the outages in them; and where its latest
+        // burst began.
+        std::array<qint64, 2> recent{};
+        int recentHeld = 0;
+        int nextRecent = 0;
+        qint64 burstAt = -1;
+        qint64 outageAtBurst = 0;
     };
 
     // The stream's latest return from a quiet that it learnt as its period, open until the
@@ -156,6 +164,8 @@ private:
     static qint64 longestGap(const Kind &kind);
     static bool keptPace(const Kind &kind);
     qint64 deadline(const Kind &kind) const;
+    static qint64 recentGap(const Kind &kind);
+    void burstBegan(Kind &kind, qint64 now);
     void streamArrived(qint64 now);
 
     std::array<Kind, kindCount> m_kinds;

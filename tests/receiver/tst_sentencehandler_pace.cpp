@@ -121,11 +121,14 @@ QString describe(const QVector<Step> &steps)
 }
 
 // The one oracle. After a quiet, once the stream has played its present pace for a minute and
-// six epochs since it last changed, every kind that came in the play before it is reported
-// within three of its periods at that pace, or of the longest gap it showed there, at least the
-// floor, and a second: twice the period where the watch learns it from a return (after a
-// slowing, past the first allowance, or where a long gap comes among short ones), and the former
-// bound while a kind that sped up has had fewer messages than the watch keeps gaps. While the
+// six epochs since it last changed, or two epochs of a faster pace, every kind that came in the
+// play before it is reported within three of its periods at that pace, or of the longest gap it
+// showed there, at least the floor, and a second: twice the period where the watch learns it
+// from a return (after a slowing, past the first allowance, or where a long gap comes among short
+// ones). A kind that sped up is held to its new periods once it came in three of its epochs since
+// the change (the gap across the change is no gap of the new pace); before that it is judged
+// only after the minute, and may keep its former bound while it has had fewer messages than the
+// watch keeps gaps. While the
 // stream plays, a kind may be reported only while a new pace settles: at most twice from each
 // change, within eight of its periods (eight of the log's cycles) of play, since a long gap that
 // falls in quiets is not seen. A play of less than two epochs next to a quiet, or a quiet too
@@ -157,6 +160,12 @@ QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = n
     QVector<QPair<qint64, QMap<int, qint64>>> settling;
     qint64 last[8], former[8] = {};
     int since[8] = {}, room[8] = {};
+    // Of a change to a faster pace: the bursts of each kind since it, and the longest gap it
+    // showed between two of them.
+    bool faster = false;
+    qint64 changedAt = 0;
+    int bursts[8] = {};
+    qint64 shownSince[8] = {};
     std::fill(std::begin(last), std::end(last), -1);
     // The longest gap each kind showed since the pace changed, from one of its bursts to the
     // next, each quiet between counted as one of the stream's own gaps (the watch cannot tell
@@ -167,8 +176,9 @@ QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = n
     int lastKind = -1;
     // Three of a kind's periods at the present pace, or of the gaps it showed if longer, with
     // the room.
-    auto bound = [&](int pace, int kind) {
-        const qint64 period = qMin(qMax(periodsAt(pace).value(kind), shown[kind]), MessageWatch::longestPeriodMs);
+    auto bound = [&](int pace, int kind, const qint64 *gaps = nullptr) {
+        gaps = gaps ? gaps : shown;
+        const qint64 period = qMin(qMax(periodsAt(pace).value(kind), gaps[kind]), MessageWatch::longestPeriodMs);
         return qMax(MessageWatch::floorMs, MessageWatch::missedPeriods * period * room[kind]);
     };
     int line = 0;
@@ -187,6 +197,10 @@ QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = n
         if (i == 0 || step.pace != steps[i - 1].pace) {
             const qint64 cycle = pace.lines ? 121 * pace.tickMs / pace.lines : 0;
             settling.append(qMakePair(at, QMap<int, qint64>()));
+            faster = i > 0 && epochMs(pace) < epochMs(paces[steps[i - 1].pace]);
+            changedAt = at;
+            std::fill(std::begin(bursts), std::end(bursts), 0);
+            std::fill(std::begin(shownSince), std::end(shownSince), 0);
             for (auto p = periods.constBegin(); p != periods.constEnd(); ++p) {
                 const int kind = p.key();
                 const bool slower = i > 0 && p.value() > periodsAt(steps[i - 1].pace).value(kind);
@@ -215,9 +229,14 @@ QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = n
                 quiets.last().back[kind] = qMin(quiets.last().back[kind], time);
             ++since[kind];
             epochs += kind == 0;
-            if (kind != lastKind && burst[kind] >= 0)
-                shown[kind] = qMax(shown[kind], time - burst[kind] - (quietTime - quietAtBurst[kind]));
+            if (kind != lastKind && burst[kind] >= 0) {
+                const qint64 gap = time - burst[kind] - (quietTime - quietAtBurst[kind]);
+                shown[kind] = qMax(shown[kind], gap);
+                if (burst[kind] >= changedAt)
+                    shownSince[kind] = qMax(shownSince[kind], gap);
+            }
             if (kind != lastKind) {
+                ++bursts[kind];
                 burst[kind] = time;
                 quietAtBurst[kind] = quietTime;
             }
@@ -234,11 +253,15 @@ QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = n
             continue;
         Quiet quiet{at, 0, {}, {}, {}};
         std::fill(std::begin(quiet.back), std::end(quiet.back), std::numeric_limits<qint64>::max());
-        for (int kind = 0; kind < 8 && !unclear && played >= 60000 && epochsPlayed >= 6; ++kind) {
-            if (last[kind] < playFrom)
+        const bool settled = played >= 60000 && epochsPlayed >= 6;
+        for (int kind = 0; kind < 8 && !unclear && (settled || (faster && epochsPlayed >= 2)); ++kind) {
+            const bool spedUp = faster && bursts[kind] >= 3;
+            if (last[kind] < playFrom || (!settled && !spedUp))
                 continue;
             quiet.last[kind] = last[kind];
-            quiet.bound[kind] = qMax(bound(step.pace, kind), since[kind] <= 64 ? former[kind] : 0) + 1000;
+            quiet.bound[kind] = (spedUp ? bound(step.pace, kind, shownSince)
+                                        : qMax(bound(step.pace, kind), since[kind] <= 64 ? former[kind] : 0))
+                + 1000;
         }
         qint64 longestBound = 0;
         for (int kind = 0; kind < 8; ++kind)
@@ -364,6 +387,25 @@ const QVector<Cell> &grid()
                       {{c.fast, 0, 0}, {c.slow, c.play < 0 ? c.play : c.play * s, c.quiet * s}, {c.slow, c.back * s, -1}}});
     cells.append({QStringLiteral("log at speed 1 140 s, paused 300 s, 3 s at speed 10, paused 300 s, 300 s at speed 1"),
                   {{speed1, 140 * s, 300 * s}, {speed10, 3 * s, 300 * s}, {speed1, 300 * s, -1}}});
+    // A stop soon after the stream sped up, and a stream that slows again after a short
+    // spell at the faster pace.
+    const QPair<const char *, QVector<Step>> spedUp[] = {
+        {"log at speed 1 120 s, paused 60 s, 30 s at speed 1, 3 s at speed 62, stopped",
+         {{speed1, 120 * s, 60 * s}, {speed1, 30 * s, 0}, {speed62, 3 * s, -1}}},
+        {"log at speed 1 600 s, paused 420 s, 3 s at speed 62, stopped", {{speed1, 600 * s, 420 * s}, {speed62, 3 * s, -1}}},
+        {"log at speed 1 300 s, 3 s at speed 62, stopped", {{speed1, 300 * s, 0}, {speed62, 3 * s, -1}}},
+        {"log at speed 1 300 s, 1 s at speed 62, stopped", {{speed1, 300 * s, 0}, {speed62, 1 * s, -1}}},
+        {"log at speed 1 150 s, 3 s at speed 62, stopped", {{speed1, 150 * s, 0}, {speed62, 3 * s, -1}}},
+        {"log at speed 1 300 s, 3 s at speed 62, back at speed 1", {{speed1, 300 * s, 0}, {speed62, 3 * s, 0}, {speed1, 0, -1}}},
+        {"log at speed 10 120 s, 3 s at speed 1000, stopped", {{speed10, 120 * s, 0}, {speed1000, 3 * s, -1}}},
+        {"one epoch every 4 s, 5 Hz for 3 s, stopped", {{every4s, 0, 0}, {hz5, 3 * s, -1}}},
+        {"one epoch every 4 s, 5 Hz for 2 epochs, stopped", {{every4s, 0, 0}, {hz5, -2, -1}}},
+        {"one epoch every 30 s, 1 Hz for 3 epochs, stopped", {{every30s, 0, 0}, {hz1, -3, -1}}},
+        {"one epoch every 4 s, 5 Hz for 3 s, back at 4 s", {{every4s, 0, 0}, {hz5, 3 * s, 0}, {every4s, 0, -1}}},
+        {"one epoch every 4 s, 5 Hz for 3 s, quiet 30 s, back at 4 s",
+         {{every4s, 0, 0}, {hz5, 3 * s, 30 * s}, {every4s, 0, -1}}}};
+    for (const auto &row : spedUp)
+        cells.append({QLatin1String(row.first), row.second});
     return cells;
 }
 
