@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 MessageWatch::MessageWatch(QObject *parent, Clock clock)
     : QObject(parent)
@@ -82,8 +83,15 @@ void MessageWatch::withdrawReturn()
     for (Kind &kind : m_kinds) {
         if (kind.taughtBy == was.number)
             unteach(kind);
+        // So too for the pace it shows now: a gap across the quiet, taken whole before the
+        // quiet was known for an outage, loses the outage's time.
         if (kind.burstAt >= was.at)
             kind.outageAtBurst += was.outage;
+        Present &present = kind.present;
+        for (int i = 0; i < present.held; ++i) {
+            if (present.from[size_t(i)] <= was.quietFrom && present.from[size_t(i)] + present.gaps[size_t(i)] >= was.at)
+                present.gaps[size_t(i)] = std::max<qint64>(present.gaps[size_t(i)] - was.outage, 0);
+        }
         if (kind.last >= was.at) {
             kind.outageAtLast += was.outage;
             if (kind.runFrom >= was.at) {
@@ -129,8 +137,9 @@ void MessageWatch::streamArrived(qint64 now)
                 // replay, a hung receiver, a stalled network. Its time is no part of any
                 // kind's pace, however often it recurs and whatever the kind did before,
                 // and a kind that it stopped learns nothing from that stop.
-                // Its time is what it lasted beyond the stream's own longest gap.
-                m_outageTotal += gap - longestGap(stream);
+                // Its time is what it lasted beyond the stream's own gap: the longest it
+                // remembers, or, soon after a speed-up, the shortest any kind shows now.
+                m_outageTotal += gap - std::min(longestGap(stream), streamPace().shortest);
                 for (Kind &kind : m_kinds) {
                     if (!kind.arriving && kind.stoppedAt >= stream.last)
                         kind.stoppedInOutage = true;
@@ -140,7 +149,7 @@ void MessageWatch::streamArrived(qint64 now)
                 // between two pauses, which looks the same). From one return to the next is
                 // its new period, so its next epochs are not quiets; unless its next epoch
                 // comes within half the quiet, which withdraws it.
-                const qint64 longest = longestGap(stream);
+                const qint64 longest = std::min(longestGap(stream), streamPace().shortest);
                 m_return.number += 1;
                 m_return.open = true;
                 m_return.at = now;
@@ -305,23 +314,35 @@ bool MessageWatch::keptPace(const Kind &kind)
     return !kind.runJudged || kind.runShowedPace;
 }
 
+void MessageWatch::Present::add(qint64 at, qint64 gap)
+{
+    gaps[size_t(next)] = std::max<qint64>(gap, 0);
+    from[size_t(next)] = at;
+    next ^= 1;
+    held = std::min(held + 1, 2);
+}
+
 void MessageWatch::burstBegan(Kind &kind, qint64 now)
 {
-    // Only the last two gaps: a stream that speeds up shows its new pace from its third epoch
-    // on, however slow the pace the kind remembers.
-    if (kind.burstAt >= 0) {
-        const qint64 gap = now - kind.burstAt - (m_outageTotal - kind.outageAtBurst);
-        kind.recent[size_t(kind.nextRecent)] = std::clamp<qint64>(gap, 0, longestPeriodMs);
-        kind.nextRecent ^= 1;
-        kind.recentHeld = std::min(kind.recentHeld + 1, 2);
-    }
+    // Only the last two gaps: a stream that changes its pace shows the new one from its third
+    // epoch on, however many gaps of the old one the kind remembers. What an outage took of a
+    // gap is no part of any pace.
+    if (kind.burstAt >= 0)
+        kind.present.add(kind.burstAt, now - kind.burstAt - (m_outageTotal - kind.outageAtBurst));
     kind.burstAt = now;
     kind.outageAtBurst = m_outageTotal;
 }
 
-qint64 MessageWatch::recentGap(const Kind &kind)
+MessageWatch::StreamPace MessageWatch::streamPace() const
 {
-    return kind.recentHeld < 2 ? -1 : std::max(kind.recent[0], kind.recent[1]);
+    StreamPace pace{std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max()};
+    for (const Kind &kind : m_kinds) {
+        if ((kind.arriving || kind.stoppedAt >= m_stream.last) && kind.present.known()) {
+            pace.period = std::min(pace.period, kind.present.longest());
+            pace.shortest = std::min(pace.shortest, kind.present.shortest());
+        }
+    }
+    return pace;
 }
 
 qint64 MessageWatch::deadline(const Kind &kind) const
@@ -339,17 +360,10 @@ void MessageWatch::check()
     if (m_held)
         return;
     const qint64 now = m_clock();
-    // The stream's pace now is that of its most frequent kind, among those arriving or stopped
-    // by this silence. Once nothing at all came for three of those periods, the stream stopped,
-    // and each kind is timed by the pace it showed last rather than by the slower gaps it
-    // remembers from before a speed-up.
-    qint64 pace = -1;
-    for (const Kind &kind : m_kinds) {
-        const qint64 gap = recentGap(kind);
-        if ((kind.arriving || kind.stoppedAt >= m_stream.last) && gap >= 0 && (pace < 0 || gap < pace))
-            pace = gap;
-    }
-    const bool streamStopped = pace >= 0 && now - m_stream.last >= std::max(floorMs, missedPeriods * pace);
+    // Nothing at all for three of the present gaps of the stream's most frequent kind: the
+    // whole stream stopped, and each kind is timed by the pace it shows now as well.
+    const qint64 period = std::min(streamPace().period, longestPeriodMs);
+    const bool streamStopped = now - m_stream.last >= std::max(floorMs, missedPeriods * period);
     int stoppedNow[kindCount];
     int count = 0;
     bool anyArriving = false;
@@ -358,8 +372,8 @@ void MessageWatch::check()
         if (!kind.arriving)
             continue;
         qint64 due = deadline(kind);
-        if (streamStopped && recentGap(kind) >= 0) {
-            due = std::min(due, kind.last + std::max(floorMs, missedPeriods * recentGap(kind))
+        if (streamStopped && kind.present.known()) {
+            due = std::min(due, kind.last + std::max(floorMs, missedPeriods * kind.present.longest())
                                     + (m_outageTotal - kind.outageAtLast));
         }
         if (due <= now) {

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -45,6 +46,16 @@ class QTimer;
 // its return taught is withdrawn and its time is an outage's. Only a stream that comes back
 // one epoch at a time and is quiet again for about as long has slowed; a single epoch played
 // between two pauses looks the same and is learnt the same way.
+//
+// Beside what each kind remembers stands the pace the stream shows now: each kind's last two
+// gaps from one of its bursts (its messages with no other kind between) to the next, outages
+// left out. Once nothing at all came for three of the present gaps of the stream's most frequent
+// kind (at least floorMs), the whole stream stopped, and a kind is reported after three of its
+// own present gaps (at least floorMs) when that is sooner than what it remembers allows. So a
+// stop of the whole stream soon after a change of pace, either way, is seen at the new pace from
+// the kind's third epoch there on, however slow the gaps it remembers from before a speed-up or
+// however much room a slowing left it. A kind that stops alone while the rest goes on is timed
+// by what it remembers only: a gap among its last two may be the short one of an uneven pace.
 class MessageWatch : public QObject
 {
     Q_OBJECT
@@ -91,6 +102,28 @@ signals:
 private:
     static constexpr int gapCount = 64;
 
+    // A kind's last two gaps from one of its bursts to the next, with where each began.
+    struct Present
+    {
+        std::array<qint64, 2> gaps{};
+        std::array<qint64, 2> from{};
+        int held = 0;
+        int next = 0;
+
+        void add(qint64 at, qint64 gap);
+        bool known() const { return held == 2; }
+        qint64 longest() const { return std::min(std::max(gaps[0], gaps[1]), longestPeriodMs); }
+        qint64 shortest() const { return std::min(gaps[0], gaps[1]); }
+    };
+
+    // The stream's pace now, from the kinds arriving or stopped by its present silence: the
+    // longest present gap of its most frequent kind, and the shortest gap of any.
+    struct StreamPace
+    {
+        qint64 period;
+        qint64 shortest;
+    };
+
     struct Kind
     {
         bool arriving = false;
@@ -131,12 +164,8 @@ private:
         int taughtSlot = 0;
         qint64 taughtAtCount = 0;
         qint64 taughtInstead = 0;
-        // The pace it shows now: its last two gaps from one of its bursts (its messages with no
-        // other kind between) to the next, less the outages in them; and where its latest
-        // burst began.
-        std::array<qint64, 2> recent{};
-        int recentHeld = 0;
-        int nextRecent = 0;
+        // The pace it shows now, and where its latest burst began (none across a freeze).
+        Present present;
         qint64 burstAt = -1;
         qint64 outageAtBurst = 0;
     };
@@ -164,8 +193,8 @@ private:
     static qint64 longestGap(const Kind &kind);
     static bool keptPace(const Kind &kind);
     qint64 deadline(const Kind &kind) const;
-    static qint64 recentGap(const Kind &kind);
     void burstBegan(Kind &kind, qint64 now);
+    StreamPace streamPace() const;
     void streamArrived(qint64 now);
 
     std::array<Kind, kindCount> m_kinds;

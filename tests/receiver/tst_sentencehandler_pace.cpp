@@ -121,12 +121,12 @@ QString describe(const QVector<Step> &steps)
 }
 
 // The one oracle. After a quiet, once the stream has played its present pace for a minute and
-// six epochs since it last changed, or two epochs of a faster pace, every kind that came in the
-// play before it is reported within three of its periods at that pace, or of the longest gap it
-// showed there, at least the floor, and a second: twice the period where the watch learns it
-// from a return (after a slowing, past the first allowance, or where a long gap comes among short
-// ones). A kind that sped up is held to its new periods once it came in three of its epochs since
-// the change (the gap across the change is no gap of the new pace); before that it is judged
+// six epochs since it last changed, or two epochs after a change either way, every kind that came
+// in the play before it is reported within three of its periods at that pace, or of the longest
+// gap it showed there, at least the floor, and a second: twice the period where the watch learns
+// it from a return (after a slowing, past the first allowance, or where a long gap comes among
+// short ones). After a change a kind is held to its new periods once it came in three of its
+// epochs since (the gap across the change is no gap of the new pace); before that it is judged
 // only after the minute, and may keep its former bound while it has had fewer messages than the
 // watch keeps gaps. While the
 // stream plays, a kind may be reported only while a new pace settles: at most twice from each
@@ -160,9 +160,9 @@ QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = n
     QVector<QPair<qint64, QMap<int, qint64>>> settling;
     qint64 last[8], former[8] = {};
     int since[8] = {}, room[8] = {};
-    // Of a change to a faster pace: the bursts of each kind since it, and the longest gap it
+    // Of the latest change of pace: the bursts of each kind since it, and the longest gap it
     // showed between two of them.
-    bool faster = false;
+    bool changed = false;
     qint64 changedAt = 0;
     int bursts[8] = {};
     qint64 shownSince[8] = {};
@@ -197,7 +197,7 @@ QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = n
         if (i == 0 || step.pace != steps[i - 1].pace) {
             const qint64 cycle = pace.lines ? 121 * pace.tickMs / pace.lines : 0;
             settling.append(qMakePair(at, QMap<int, qint64>()));
-            faster = i > 0 && epochMs(pace) < epochMs(paces[steps[i - 1].pace]);
+            changed = i > 0;
             changedAt = at;
             std::fill(std::begin(bursts), std::end(bursts), 0);
             std::fill(std::begin(shownSince), std::end(shownSince), 0);
@@ -254,12 +254,12 @@ QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = n
         Quiet quiet{at, 0, {}, {}, {}};
         std::fill(std::begin(quiet.back), std::end(quiet.back), std::numeric_limits<qint64>::max());
         const bool settled = played >= 60000 && epochsPlayed >= 6;
-        for (int kind = 0; kind < 8 && !unclear && (settled || (faster && epochsPlayed >= 2)); ++kind) {
-            const bool spedUp = faster && bursts[kind] >= 3;
-            if (last[kind] < playFrom || (!settled && !spedUp))
+        for (int kind = 0; kind < 8 && !unclear && (settled || (changed && epochsPlayed >= 2)); ++kind) {
+            const bool atNewPace = changed && bursts[kind] >= 3;
+            if (last[kind] < playFrom || (!settled && !atNewPace))
                 continue;
             quiet.last[kind] = last[kind];
-            quiet.bound[kind] = (spedUp ? bound(step.pace, kind, shownSince)
+            quiet.bound[kind] = (atNewPace ? bound(step.pace, kind, shownSince)
                                         : qMax(bound(step.pace, kind), since[kind] <= 64 ? former[kind] : 0))
                 + 1000;
         }
@@ -387,9 +387,9 @@ const QVector<Cell> &grid()
                       {{c.fast, 0, 0}, {c.slow, c.play < 0 ? c.play : c.play * s, c.quiet * s}, {c.slow, c.back * s, -1}}});
     cells.append({QStringLiteral("log at speed 1 140 s, paused 300 s, 3 s at speed 10, paused 300 s, 300 s at speed 1"),
                   {{speed1, 140 * s, 300 * s}, {speed10, 3 * s, 300 * s}, {speed1, 300 * s, -1}}});
-    // A stop soon after the stream sped up, and a stream that slows again after a short
-    // spell at the faster pace.
-    const QPair<const char *, QVector<Step>> spedUp[] = {
+    // A stop soon after a change of pace, either way, and a stream that slows again after a
+    // short spell at a faster pace.
+    const QPair<const char *, QVector<Step>> changes[] = {
         {"log at speed 1 120 s, paused 60 s, 30 s at speed 1, 3 s at speed 62, stopped",
          {{speed1, 120 * s, 60 * s}, {speed1, 30 * s, 0}, {speed62, 3 * s, -1}}},
         {"log at speed 1 600 s, paused 420 s, 3 s at speed 62, stopped", {{speed1, 600 * s, 420 * s}, {speed62, 3 * s, -1}}},
@@ -403,8 +403,11 @@ const QVector<Cell> &grid()
         {"one epoch every 30 s, 1 Hz for 3 epochs, stopped", {{every30s, 0, 0}, {hz1, -3, -1}}},
         {"one epoch every 4 s, 5 Hz for 3 s, back at 4 s", {{every4s, 0, 0}, {hz5, 3 * s, 0}, {every4s, 0, -1}}},
         {"one epoch every 4 s, 5 Hz for 3 s, quiet 30 s, back at 4 s",
-         {{every4s, 0, 0}, {hz5, 3 * s, 30 * s}, {every4s, 0, -1}}}};
-    for (const auto &row : spedUp)
+         {{every4s, 0, 0}, {hz5, 3 * s, 30 * s}, {every4s, 0, -1}}},
+        {"5 Hz, one epoch every 4 s for 3 epochs, stopped", {{hz5, 0, 0}, {every4s, -3, -1}}},
+        {"log at speed 62, 40 s at speed 1, stopped", {{speed62, 0, 0}, {speed1, 40 * s, -1}}},
+        {"log at speed 62, 3 s at speed 10, stopped", {{speed62, 0, 0}, {speed10, 3 * s, -1}}}};
+    for (const auto &row : changes)
         cells.append({QLatin1String(row.first), row.second});
     return cells;
 }
