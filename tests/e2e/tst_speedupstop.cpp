@@ -12,8 +12,10 @@
 #include "../app/shellfixture.h"
 #include "baseinfowidget.h"
 #include "connectguard.h"
+#include "controller.h"
 #include "looplag.h"
 #include "mainwindow.h"
+#include "readerproxy.h"
 #include "replaypeer.h"
 #include "screenshot.h"
 #include "workspacedriver.h"
@@ -92,6 +94,12 @@ void TestSpeedUpStop::aStopSoonAfterASpeedUpGreysAtTheNewPace()
     // Two and a half minutes at speed 1, the values settled at one line a second (a GGA every
     // 10 s, once in ten epochs after 31), then 3 s at speed 62 (some 30 epochs), then Pause.
     LoopLag lag;
+    // The stop as the program meets it: the last bytes it read.
+    qint64 lastReadAt = 0;
+    connect(window->findChild<Controller *>()->reader(), &iReader::dataRead, this, [&](const QByteArray &data) {
+        if (!data.isEmpty())
+            lastReadAt = lag.nowMs();
+    });
     peer->setSpeed(1);
     peer->play();
     QTest::qWait(150000);
@@ -102,33 +110,33 @@ void TestSpeedUpStop::aStopSoonAfterASpeedUpGreysAtTheNewPace()
         QVERIFY2(!edit->text().isEmpty() && !grey(edit), qPrintable(edit->objectName()));
     QCOMPARE(satellites(), QStringLiteral("current"));
     peer->pause();
-    const qint64 pausedAt = lag.nowMs();
 
-    // Each value's time from the Pause to grey. At speed 62 every message of the fields comes
-    // several times a second: three of its periods are below the 2 s floor, and the program
-    // looks every quarter second. The satellites' series comes about once a second: three of
-    // those, and a second.
+    // Each value's time from the last bytes read to grey. At speed 62 every message of the
+    // fields comes several times a second: three of its periods are below the 2 s floor, and
+    // the program looks every quarter second. The satellites' series comes about once a
+    // second: three of those, and a second.
     QMap<QString, qint64> greyAfter;
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
         for (const QLineEdit *edit : qAsConst(fields)) {
             if (grey(edit) && !greyAfter.contains(edit->objectName()))
-                greyAfter[edit->objectName()] = lag.nowMs() - pausedAt;
+                greyAfter[edit->objectName()] = lag.nowMs() - lastReadAt;
         }
         if (satellites() == QLatin1String("grey") && !greyAfter.contains(QStringLiteral("satellites")))
-            greyAfter[QStringLiteral("satellites")] = lag.nowMs() - pausedAt;
+            greyAfter[QStringLiteral("satellites")] = lag.nowMs() - lastReadAt;
     });
     look.start(20);
     const QMap<QString, qint64> bound{{QStringLiteral("fields"), 3000}, {QStringLiteral("satellites"), 4000}};
-    QTRY_VERIFY_WITH_TIMEOUT(greyAfter.size() == fields.size() + 1, int(4000 + lag.lostSince(pausedAt)) + 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(greyAfter.size() == fields.size() + 1, int(4000 + lag.lostSince(lastReadAt)) + 1000);
     look.stop();
     QStringList times;
     for (auto it = greyAfter.constBegin(); it != greyAfter.constEnd(); ++it)
         times << QStringLiteral("%1 %2 ms").arg(it.key()).arg(it.value());
-    qInfo("grey after the Pause: %s", qPrintable(times.join(QStringLiteral(", "))));
+    qInfo("grey after the last bytes read: %s", qPrintable(times.join(QStringLiteral(", "))));
     for (auto it = greyAfter.constBegin(); it != greyAfter.constEnd(); ++it) {
         const qint64 most = bound.value(it.key(), bound.value(QStringLiteral("fields")));
-        QVERIFY2(it.value() <= most + lag.lostMs(pausedAt, pausedAt + it.value()), qPrintable(times.join(QStringLiteral(", "))));
+        QVERIFY2(it.value() <= most + lag.lostMs(lastReadAt, lastReadAt + it.value()),
+                 qPrintable(times.join(QStringLiteral(", "))));
     }
     // Readable still: each keeps the last value played.
     for (const QLineEdit *edit : qAsConst(fields))
