@@ -128,13 +128,13 @@ QString describe(const QVector<Step> &steps)
 // short ones). After a change a kind is held to its new periods once it came in three of its
 // epochs since (the gap across the change is no gap of the new pace); before that it is judged
 // only after the minute, and may keep its former bound while it has had fewer messages than the
-// watch keeps gaps. While the
-// stream plays, a kind may be reported only while a new pace settles: at most twice from each
-// change, within eight of its periods (eight of the log's cycles) of play, since a long gap that
-// falls in quiets is not seen. A play of less than two epochs next to a quiet, or a quiet too
-// short to tell from the stream's own gaps, may be taken for a slowing: from it on no quiet is
-// judged, and reports while playing are only counted. Returns what failed, or nothing; `apart`
-// tells whether the history was only counted from some step on.
+// watch keeps gaps. While the stream plays, a kind may be reported only while a new pace
+// settles: at most twice from each change, within eight of its periods (eight of the log's
+// cycles) of play, since a long gap that falls in quiets is not seen. A play of less than two
+// epochs next to a quiet, or a quiet too short to tell from the stream's own gaps, may be taken
+// for a slowing: from it on no quiet is judged, and reports while playing are only counted.
+// Returns what failed, or nothing; `apart` tells whether the history was only counted from some
+// step on.
 QString judge(const QVector<Step> &steps, bool *apart = nullptr, int *judged = nullptr)
 {
     qint64 now = 0;
