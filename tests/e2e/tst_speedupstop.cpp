@@ -2,9 +2,7 @@
 // replay_server plays it, slowly for a few minutes, then fast for a few seconds, then paused.
 // Kept apart from the other stopping scenarios, which it would lengthen by minutes.
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QTableView>
-#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -27,68 +25,54 @@ class TestSpeedUpStop : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase() { installConnectGuard(); }
+    void cleanup()
+    {
+        // A workspace has no parent: the program ends when it closes, a test deletes it.
+        qDeleteAll(workspaces());
+        window.reset();
+        processDeferredDeletes();
+        peer.reset();
+        shell.leave();
+    }
     void aStopSoonAfterASpeedUpGreysAtTheNewPace();
 
 private:
     ShellFixture shell;
-    std::unique_ptr<ReplayPeer> peer;
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ReplayPeer> peer;
 };
 
-void TestSpeedUpStop::initTestCase()
-{
-    installConnectGuard();
-}
-
-void TestSpeedUpStop::init()
+void TestSpeedUpStop::aStopSoonAfterASpeedUpGreysAtTheNewPace()
 {
     QVERIFY(shell.enter());
     peer = std::make_unique<ReplayPeer>();
     QVERIFY(peer->loadFile(QStringLiteral(POLVANE_SAMPLE_LOG)));
     QVERIFY(peer->listen());
-}
-
-void TestSpeedUpStop::cleanup()
-{
-    qDeleteAll(workspaces());
-    window.reset();
-    processDeferredDeletes();
-    peer.reset();
-    shell.leave();
-}
-
-void TestSpeedUpStop::aStopSoonAfterASpeedUpGreysAtTheNewPace()
-{
     window = std::make_unique<MainWindow>();
     window->show();
     DisplayContainerWidget *workspace = connectOverTcp(window.get(), QStringLiteral("127.0.0.1"), peer->port());
     QVERIFY(workspace);
     showEveryWindow(workspace);
     auto *info = monitor<BaseInfoWidget>(workspace);
-    QVERIFY(info);
-    QList<QLineEdit *> fields;
-    for (const char *name : {"editUTC", "editDate", "editLatitude", "editLongitude", "editAltitude", "editHDOP",
-                             "editPDOP", "editVDOP", "editSpeed", "editCourse", "editFixMode",
-                             "editPositioningSystemMode", "editQuality"})
-        fields << child<QLineEdit>(info, name);
-    QVERIFY(!fields.contains(nullptr));
-    auto grey = [](const QLineEdit *edit) { return edit->styleSheet() == QLatin1String("color: gray"); };
-    // The satellite tables: every listed satellite in grey, or "current" while any is not.
-    const QList<QTableView *> tables = info->findChildren<QTableView *>();
-    QVERIFY(!tables.isEmpty());
-    auto satellites = [&tables] {
-        int listed = 0;
-        for (const QTableView *table : tables) {
-            const QAbstractItemModel *model = table->model();
-            for (int row = 0; row < model->rowCount(); ++row, ++listed) {
-                if (model->index(row, 1).data(Qt::ForegroundRole).value<QBrush>().color() != QColor(Qt::darkGray))
-                    return QStringLiteral("current");
+
+    // The look of each value of General Information ('b' current, 'g' grey), the satellite
+    // tables as one: grey once every listed satellite is.
+    auto looks = [info] {
+        QMap<QString, QChar> seen;
+        for (const QLineEdit *edit : info->findChildren<QLineEdit *>()) {
+            if (edit->objectName() != QLatin1String("editProtocol"))
+                seen[edit->objectName()] = edit->styleSheet() == QLatin1String("color: gray") ? 'g' : 'b';
+        }
+        QChar satellites = 'g';
+        for (const QTableView *table : info->findChildren<QTableView *>()) {
+            for (int row = 0; row < table->model()->rowCount(); ++row) {
+                if (table->model()->index(row, 1).data(Qt::ForegroundRole).value<QBrush>().color() != Qt::darkGray)
+                    satellites = 'b';
             }
         }
-        return listed ? QStringLiteral("grey") : QStringLiteral("none");
+        seen[QStringLiteral("satellites")] = satellites;
+        return seen;
     };
 
     // Two and a half minutes at speed 1, the values settled at one line a second (a GGA every
@@ -97,18 +81,16 @@ void TestSpeedUpStop::aStopSoonAfterASpeedUpGreysAtTheNewPace()
     // The stop as the program meets it: the last bytes it read.
     qint64 lastReadAt = 0;
     connect(window->findChild<Controller *>()->reader(), &iReader::dataRead, this, [&](const QByteArray &data) {
-        if (!data.isEmpty())
-            lastReadAt = lag.nowMs();
+        lastReadAt = data.isEmpty() ? lastReadAt : lag.nowMs();
     });
     peer->setSpeed(1);
     peer->play();
     QTest::qWait(150000);
     peer->setSpeed(62);
     QTest::qWait(3000);
-    // Every value came at the new pace and is current.
-    for (const QLineEdit *edit : qAsConst(fields))
-        QVERIFY2(!edit->text().isEmpty() && !grey(edit), qPrintable(edit->objectName()));
-    QCOMPARE(satellites(), QStringLiteral("current"));
+    const QMap<QString, QChar> before = looks();
+    QCOMPARE(before.size(), 14);
+    QCOMPARE(before.keys(QChar('g')), QStringList());
     peer->pause();
 
     // Each value's time from the last bytes read to grey. At speed 62 every message of the
@@ -118,35 +100,24 @@ void TestSpeedUpStop::aStopSoonAfterASpeedUpGreysAtTheNewPace()
     QMap<QString, qint64> greyAfter;
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
-        for (const QLineEdit *edit : qAsConst(fields)) {
-            if (grey(edit) && !greyAfter.contains(edit->objectName()))
-                greyAfter[edit->objectName()] = lag.nowMs() - lastReadAt;
-        }
-        if (satellites() == QLatin1String("grey") && !greyAfter.contains(QStringLiteral("satellites")))
-            greyAfter[QStringLiteral("satellites")] = lag.nowMs() - lastReadAt;
+        const QMap<QString, QChar> now = looks();
+        for (const QString &name : now.keys(QChar('g')))
+            greyAfter.insert(name, greyAfter.value(name, lag.nowMs() - lastReadAt));
     });
     look.start(20);
-    const QMap<QString, qint64> bound{{QStringLiteral("fields"), 3000}, {QStringLiteral("satellites"), 4000}};
-    QTRY_VERIFY_WITH_TIMEOUT(greyAfter.size() == fields.size() + 1, int(4000 + lag.lostSince(lastReadAt)) + 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(greyAfter.size(), before.size(), int(5000 + lag.lostSince(lastReadAt)));
     look.stop();
-    QStringList times;
-    for (auto it = greyAfter.constBegin(); it != greyAfter.constEnd(); ++it)
-        times << QStringLiteral("%1 %2 ms").arg(it.key()).arg(it.value());
-    qInfo("grey after the last bytes read: %s", qPrintable(times.join(QStringLiteral(", "))));
+    qInfo() << "grey after the last bytes read (ms):" << greyAfter;
     for (auto it = greyAfter.constBegin(); it != greyAfter.constEnd(); ++it) {
-        const qint64 most = bound.value(it.key(), bound.value(QStringLiteral("fields")));
-        QVERIFY2(it.value() <= most + lag.lostMs(lastReadAt, lastReadAt + it.value()),
-                 qPrintable(times.join(QStringLiteral(", "))));
+        const qint64 bound = it.key() == QLatin1String("satellites") ? 4000 : 3000;
+        QVERIFY2(it.value() <= bound + lag.lostMs(lastReadAt, lastReadAt + it.value()), qPrintable(it.key()));
     }
-    // Readable still: each keeps the last value played.
-    for (const QLineEdit *edit : qAsConst(fields))
+    // Readable still, and current again as soon as the stream plays on.
+    for (const QLineEdit *edit : info->findChildren<QLineEdit *>())
         QVERIFY2(!edit->text().isEmpty(), qPrintable(edit->objectName()));
     saveDrawnScreenshot(info, QStringLiteral("speedup_stop_general_information.png"));
-
-    // Play goes on at speed 62: every value is current again.
     peer->play();
-    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(fields.begin(), fields.end(), grey), 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(satellites(), QStringLiteral("current"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(looks().keys(QChar('g')), QStringList(), 3000);
 }
 
 QTEST_MAIN(TestSpeedUpStop)

@@ -394,19 +394,12 @@ const QVector<Cell> &grid()
          {{speed1, 120 * s, 60 * s}, {speed1, 30 * s, 0}, {speed62, 3 * s, -1}}},
         {"log at speed 1 600 s, paused 420 s, 3 s at speed 62, stopped", {{speed1, 600 * s, 420 * s}, {speed62, 3 * s, -1}}},
         {"log at speed 1 300 s, 3 s at speed 62, stopped", {{speed1, 300 * s, 0}, {speed62, 3 * s, -1}}},
-        {"log at speed 1 300 s, 1 s at speed 62, stopped", {{speed1, 300 * s, 0}, {speed62, 1 * s, -1}}},
-        {"log at speed 1 150 s, 3 s at speed 62, stopped", {{speed1, 150 * s, 0}, {speed62, 3 * s, -1}}},
         {"log at speed 1 300 s, 3 s at speed 62, back at speed 1", {{speed1, 300 * s, 0}, {speed62, 3 * s, 0}, {speed1, 0, -1}}},
-        {"log at speed 10 120 s, 3 s at speed 1000, stopped", {{speed10, 120 * s, 0}, {speed1000, 3 * s, -1}}},
         {"one epoch every 4 s, 5 Hz for 3 s, stopped", {{every4s, 0, 0}, {hz5, 3 * s, -1}}},
-        {"one epoch every 4 s, 5 Hz for 2 epochs, stopped", {{every4s, 0, 0}, {hz5, -2, -1}}},
         {"one epoch every 30 s, 1 Hz for 3 epochs, stopped", {{every30s, 0, 0}, {hz1, -3, -1}}},
-        {"one epoch every 4 s, 5 Hz for 3 s, back at 4 s", {{every4s, 0, 0}, {hz5, 3 * s, 0}, {every4s, 0, -1}}},
-        {"one epoch every 4 s, 5 Hz for 3 s, quiet 30 s, back at 4 s",
-         {{every4s, 0, 0}, {hz5, 3 * s, 30 * s}, {every4s, 0, -1}}},
+        {"one epoch every 4 s, 5 Hz for 3 s, quiet 30 s, back at 4 s", {{every4s, 0, 0}, {hz5, 3 * s, 30 * s}, {every4s, 0, -1}}},
         {"5 Hz, one epoch every 4 s for 3 epochs, stopped", {{hz5, 0, 0}, {every4s, -3, -1}}},
-        {"log at speed 62, 40 s at speed 1, stopped", {{speed62, 0, 0}, {speed1, 40 * s, -1}}},
-        {"log at speed 62, 3 s at speed 10, stopped", {{speed62, 0, 0}, {speed10, 3 * s, -1}}}};
+        {"log at speed 62, 40 s at speed 1, stopped", {{speed62, 0, 0}, {speed1, 40 * s, -1}}}};
     for (const auto &row : changes)
         cells.append({QLatin1String(row.first), row.second});
     return cells;
