@@ -87,11 +87,7 @@ void MessageWatch::withdrawReturn()
         // quiet was known for an outage, loses the outage's time.
         if (kind.burstAt >= was.at)
             kind.outageAtBurst += was.outage;
-        Present &present = kind.present;
-        for (int i = 0; i < present.held; ++i) {
-            if (present.from[size_t(i)] <= was.quietFrom && present.from[size_t(i)] + present.gaps[size_t(i)] >= was.at)
-                present.gaps[size_t(i)] = std::max<qint64>(present.gaps[size_t(i)] - was.outage, 0);
-        }
+        kind.present.cut(was.quietFrom, was.at, was.outage);
         if (kind.last >= was.at) {
             kind.outageAtLast += was.outage;
             if (kind.runFrom >= was.at) {
@@ -130,16 +126,17 @@ void MessageWatch::streamArrived(qint64 now)
         if (gap < floorMs || gap < missedPeriods * longestGap(stream)) {
             learn(stream, gap);
         } else {
-            // Quiet again: whatever the last return taught stands.
+            // Quiet again: whatever the last return taught stands. The stream's own gap is the
+            // longest it remembers or, soon after a speed-up, the shortest any kind shows now.
             m_return.open = false;
+            const qint64 ownGap = std::min(longestGap(stream), streamPace().shortest);
             if (stream.runAtPace) {
                 // Quiet after a run in which the messages came at their pace: a paused
                 // replay, a hung receiver, a stalled network. Its time is no part of any
                 // kind's pace, however often it recurs and whatever the kind did before,
                 // and a kind that it stopped learns nothing from that stop.
-                // Its time is what it lasted beyond the stream's own gap: the longest it
-                // remembers, or, soon after a speed-up, the shortest any kind shows now.
-                m_outageTotal += gap - std::min(longestGap(stream), streamPace().shortest);
+                // Its time is what it lasted beyond the stream's own gap.
+                m_outageTotal += gap - ownGap;
                 for (Kind &kind : m_kinds) {
                     if (!kind.arriving && kind.stoppedAt >= stream.last)
                         kind.stoppedInOutage = true;
@@ -149,14 +146,13 @@ void MessageWatch::streamArrived(qint64 now)
                 // between two pauses, which looks the same). From one return to the next is
                 // its new period, so its next epochs are not quiets; unless its next epoch
                 // comes within half the quiet, which withdraws it.
-                const qint64 longest = std::min(longestGap(stream), streamPace().shortest);
                 m_return.number += 1;
                 m_return.open = true;
                 m_return.at = now;
                 m_return.quietFrom = stream.last;
                 m_return.quiet = gap;
-                m_return.outage = gap - longest;
-                teach(stream, now - stream.runFrom, longest);
+                m_return.outage = gap - ownGap;
+                teach(stream, now - stream.runFrom, ownGap);
             }
             stream.runFrom = now;
             stream.runAtPace = false;
@@ -320,6 +316,14 @@ void MessageWatch::Present::add(qint64 at, qint64 gap)
     from[size_t(next)] = at;
     next ^= 1;
     held = std::min(held + 1, 2);
+}
+
+void MessageWatch::Present::cut(qint64 quietFrom, qint64 quietTo, qint64 outage)
+{
+    for (size_t i = 0; i < size_t(held); ++i) {
+        if (from[i] <= quietFrom && from[i] + gaps[i] >= quietTo)
+            gaps[i] = std::max<qint64>(gaps[i] - outage, 0);
+    }
 }
 
 void MessageWatch::burstBegan(Kind &kind, qint64 now)

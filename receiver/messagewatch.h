@@ -111,6 +111,8 @@ private:
         int next = 0;
 
         void add(qint64 at, qint64 gap);
+        // A gap across a quiet later known for an outage loses the outage's time.
+        void cut(qint64 quietFrom, qint64 quietTo, qint64 outage);
         bool known() const { return held == 2; }
         qint64 longest() const { return std::min(std::max(gaps[0], gaps[1]), longestPeriodMs); }
         qint64 shortest() const { return std::min(gaps[0], gaps[1]); }
